@@ -11,23 +11,15 @@ namespace {
 // What differs between the two passes: the criterion the search minimises, where the result
 // is stored and which cells show it.
 struct PassLayout {
-    int pass;                 // 1 or 2
+    int pass;                   // 1 or 2
     Cell leastSquaresCriterion; // column 1 cell for this pass's criterion of the start pair
     Cell k, gamma, maxDeviation, squaredDeviations; // this pass's own column
 };
 
-constexpr PassLayout ChebyshevPass{1,
-                                   Cell::Label5,
-                                   Cell::Label11,
-                                   Cell::Label12,
-                                   Cell::Label13,
-                                   Cell::Label14};
-constexpr PassLayout SquaresPass{2,
-                                 Cell::Label6,
-                                 Cell::Label16,
-                                 Cell::Label17,
-                                 Cell::Label18,
-                                 Cell::Label19};
+constexpr PassLayout ChebyshevPass{
+    1, Cell::Label5, Cell::Label11, Cell::Label12, Cell::Label13, Cell::Label14};
+constexpr PassLayout SquaresPass{
+    2, Cell::Label6, Cell::Label16, Cell::Label17, Cell::Label18, Cell::Label19};
 
 void ShowNumber(WindowLayer& windows, Cell cell, double value, NumberPattern pattern) {
     windows.SetCell(cell, FormatNumber(value, pattern));
@@ -73,8 +65,7 @@ void ReturnToIdle(WindowLayer& windows) {
     windows.FocusMain();
 }
 
-RunOutcome FitAllMethods(CalculationState& state, WindowLayer& windows,
-                         RunStatistics& statistics) {
+RunOutcome FitAllMethods(CalculationState& state, WindowLayer& windows, RunStatistics& statistics) {
     NormaliseDataText(windows.DataLines());
     ReadDataPoints(state, windows.DataLines(), windows.ConcentrationTexts(),
                    windows.AdsorptionTexts());

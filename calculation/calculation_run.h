@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "state.h"
 #include "window_layer.h"
+
+#include <cstdint>
 
 namespace sorbix {
 
@@ -18,7 +18,6 @@ struct RunStatistics {
 // the twelve cells and have the graph drawn. An error leaves the cells and fit entries
 // written so far, returns the windows to idle (progress hidden, interrupt flag 0, windows
 // enabled) and propagates to the caller, which shows it.
-RunOutcome RunCalculation(CalculationState& state, WindowLayer& windows,
-                          RunStatistics& statistics);
+RunOutcome RunCalculation(CalculationState& state, WindowLayer& windows, RunStatistics& statistics);
 
 } // namespace sorbix

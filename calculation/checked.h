@@ -1,12 +1,12 @@
 #pragma once
 
+#include "errors.h"
+
 #include <array>
 #include <concepts>
 #include <cstddef>
 #include <limits>
 #include <utility>
-
-#include "errors.h"
 
 namespace sorbix {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "fp_checks.h"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
-
-#include "fp_checks.h"
 
 namespace sorbix {
 
@@ -92,8 +92,7 @@ std::optional<FitPair> CoordinateSearch(Criterion criterion, double startGamma, 
 
     for (;;) {
         bool improved = false;
-        if (!SearchPhase(pair.gamma, gammaMultiplies, step, best, improved, pumpThenTest,
-                         evaluate))
+        if (!SearchPhase(pair.gamma, gammaMultiplies, step, best, improved, pumpThenTest, evaluate))
             return std::nullopt;
         if (!SearchPhase(pair.k, kMultiplies, step, best, improved, interrupted, evaluate))
             return std::nullopt;

@@ -1,10 +1,10 @@
 #include "data_text.h"
 
-#include <cstdint>
-
 #include "checked.h"
 #include "fp_checks.h"
 #include "parse_number.h"
+
+#include <cstdint>
 
 namespace sorbix {
 namespace {
@@ -12,7 +12,9 @@ namespace {
 constexpr int MaxLineLength = 65535; // character positions are 16-bit
 
 // Line and item indexes are bytes: stepping past 255 is a range error.
-int NextIndex(int index) { return CheckedNarrow<std::uint8_t>(index + 1); }
+int NextIndex(int index) {
+    return CheckedNarrow<std::uint8_t>(index + 1);
+}
 
 int CheckedLineCount(const LineList& lines) {
     const int count = lines.Count();

@@ -2,7 +2,9 @@
 
 namespace sorbix {
 
-void RaiseRangeCheck() { throw ProgramError(messages::RangeCheck); }
+void RaiseRangeCheck() {
+    throw ProgramError(messages::RangeCheck);
+}
 
 void RaiseListIndexOutOfBounds(int index) {
     throw ProgramError("List index out of bounds (" + std::to_string(index) + ")");

@@ -6,6 +6,8 @@ void RaiseDivisionFault(long double numerator) {
     throw ProgramError(numerator == 0 ? messages::InvalidOperation : messages::DivisionByZero);
 }
 
-void RaiseOverflow() { throw ProgramError(messages::Overflow); }
+void RaiseOverflow() {
+    throw ProgramError(messages::Overflow);
+}
 
 } // namespace sorbix

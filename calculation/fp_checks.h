@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "errors.h"
+
+#include <cmath>
 
 namespace sorbix {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "window_layer.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "window_layer.h"
 
 namespace sorbix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cmath>
-
 #include "fp_checks.h"
 #include "state.h"
+
+#include <cmath>
 
 namespace sorbix {
 

@@ -1,9 +1,9 @@
 #include "parse_number.h"
 
+#include "errors.h"
+
 #include <array>
 #include <cmath>
-
-#include "errors.h"
 
 namespace sorbix {
 namespace {
@@ -123,6 +123,8 @@ private:
 
 } // namespace
 
-long double ParseNumber(const std::string& text) { return NumberReader(text).Read(); }
+long double ParseNumber(const std::string& text) {
+    return NumberReader(text).Read();
+}
 
 } // namespace sorbix

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "checked.h"
+
+#include <cstdint>
 
 namespace sorbix {
 
@@ -22,9 +22,9 @@ enum Method : int {
 struct CalculationState {
     double ConcMax = 3.0; // largest equilibrium concentration of the points; the graph's x scale
     double AdsMax = 0.46; // largest specific adsorption of the points; the graph's y scale
-    std::uint8_t PointCount = 0;                // points in use: Conc[1..PointCount]
-    CheckedArray<double, 1, MaxPoints> Conc;    // equilibrium concentration C of each point
-    CheckedArray<double, 1, MaxPoints> Ads;     // specific adsorption G measured at Conc[i]
+    std::uint8_t PointCount = 0;                   // points in use: Conc[1..PointCount]
+    CheckedArray<double, 1, MaxPoints> Conc;       // equilibrium concentration C of each point
+    CheckedArray<double, 1, MaxPoints> Ads;        // specific adsorption G measured at Conc[i]
     CheckedArray<double, 1, MethodCount> GammaFit; // limiting adsorption Г found by each method
     CheckedArray<double, 1, MethodCount> KFit;     // isotherm constant К found by each method
 

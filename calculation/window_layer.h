@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "text_lists.h"
+
+#include <string>
 
 namespace sorbix {
 
@@ -38,12 +38,12 @@ public:
     virtual void HideProgress() = 0;
     virtual void SetWindowEnabled(Window window, bool enabled) = 0; // lock against user input
     virtual void FocusMain() = 0;
-    virtual void PumpMessages() = 0; // handle all pending window messages, then return
+    virtual void PumpMessages() = 0;       // handle all pending window messages, then return
     virtual int InterruptFlag() const = 0; // 1 when the progress window's button was pressed
     virtual void ClearInterruptFlag() = 0;
     virtual void SetResultsReady() = 0; // the graph window may draw the fitted curves
     virtual void SetCell(Cell cell, const std::string& text) = 0;
-    virtual LineList& DataLines() = 0;           // the data box
+    virtual LineList& DataLines() = 0;            // the data box
     virtual StringList& ConcentrationTexts() = 0; // first column of the split data
     virtual StringList& AdsorptionTexts() = 0;    // second column of the split data
     virtual void DrawGraph() = 0;                 // at once, from the state as it stands

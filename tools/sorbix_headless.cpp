@@ -134,4 +134,6 @@ int Main(int argc, char** argv) {
 } // namespace
 } // namespace sorbix
 
-int main(int argc, char** argv) { return sorbix::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return sorbix::Main(argc, argv);
+}

@@ -10,47 +10,87 @@ namespace sorbix {
 // These functions are the search's hot path: they are inline, allocate nothing and read the
 // point table in place. Intermediates are extended; what the formulas store is a double.
 
+// The two ways of carrying out the same arithmetic: with every division and store tested as
+// it happens, or bare, where a fault leaves an infinity or a NaN behind instead of stopping.
+struct CheckedArithmetic {
+    static long double Divide(long double n, long double d) { return sorbix::Divide(n, d); }
+    static double Store(long double value) { return StoreDouble(value); }
+};
+struct BareArithmetic {
+    static long double Divide(long double n, long double d) { return n / d; }
+    static double Store(long double value) { return static_cast<double>(value); }
+};
+
 // The model G = Г·К·C / (1 + К·C), evaluated as (Г·C·К) / (К·C + 1): the written order decides
 // the last bit, and the graph draws its curves with the same expression.
-inline double IsothermValue(double gamma, double k, double c) {
+template <typename Arithmetic> double ModelValue(double gamma, double k, double c) {
     const long double numerator = (static_cast<long double>(gamma) * c) * k;
     const long double denominator = static_cast<long double>(k) * c + 1;
-    return StoreDouble(Divide(numerator, denominator));
+    return Arithmetic::Store(Arithmetic::Divide(numerator, denominator));
 }
 
-// Model minus measurement at one point, kept extended.
-inline long double Deviation(double gamma, double k, double c, double g) {
-    return static_cast<long double>(IsothermValue(gamma, k, c)) - g;
+inline double IsothermValue(double gamma, double k, double c) {
+    return ModelValue<CheckedArithmetic>(gamma, k, c);
 }
 
-// Chebyshev accumulation: only a strictly larger |d| replaces the largest so far.
-inline double TakeLarger(double largest, long double deviation) {
-    const long double magnitude = std::fabs(deviation);
-    return magnitude > largest ? StoreDouble(magnitude) : largest;
+namespace criteria_detail {
+
+// Chebyshev accumulation over the points: only a strictly larger |d| replaces the largest so
+// far. `modelSum` adds up the model values so that a NaN, which never compares larger, still
+// shows.
+template <typename Arithmetic>
+double LargestDeviation(const CalculationState::Points& p, double gamma, double k,
+                        long double& modelSum) {
+    double largest = 0;
+    for (int i = 0; i < p.count; ++i) {
+        const double model = ModelValue<Arithmetic>(gamma, k, p.conc[i]);
+        modelSum += model;
+        const long double magnitude = std::fabs(static_cast<long double>(model) - p.ads[i]);
+        if (magnitude > largest)
+            largest = Arithmetic::Store(magnitude);
+    }
+    return largest;
 }
 
-// Squares accumulation: d·d + sum, stored after every point.
-inline double AddSquare(double sum, long double deviation) {
-    return StoreDouble(deviation * deviation + sum);
+// Squares accumulation: d·d + sum, stored after every point. Any fault carries into the sum.
+template <typename Arithmetic>
+double SumOfSquares(const CalculationState::Points& p, double gamma, double k) {
+    double sum = 0;
+    for (int i = 0; i < p.count; ++i) {
+        const long double deviation =
+            static_cast<long double>(ModelValue<Arithmetic>(gamma, k, p.conc[i])) - p.ads[i];
+        sum = Arithmetic::Store(deviation * deviation + sum);
+    }
+    return sum;
 }
+
+} // namespace criteria_detail
+
+// The criteria first run bare, which is exact whenever no fault occurs; a fault can only leave
+// a non-finite value behind, and then the checked run repeats the evaluation to stop at the
+// first faulting operation with its message. A finite sum that merely overflowed the guard
+// costs a second evaluation and nothing else.
 
 // The Chebyshev criterion: the largest absolute deviation of the model from the points
 // (method 2 minimises it); 0 with no points.
 inline double MaxDeviation(const CalculationState& state, double gamma, double k) {
+    using namespace criteria_detail;
     const auto points = state.CurrentPoints();
-    double largest = 0;
-    for (int i = 0; i < points.count; ++i)
-        largest = TakeLarger(largest, Deviation(gamma, k, points.conc[i], points.ads[i]));
+    long double modelSum = 0;
+    const double largest = LargestDeviation<BareArithmetic>(points, gamma, k, modelSum);
+    if (!std::isfinite(largest) || !std::isfinite(modelSum)) [[unlikely]]
+        return LargestDeviation<CheckedArithmetic>(points, gamma, k, modelSum);
     return largest;
 }
 
 // The sum of squared deviations of the model from the points (method 3 minimises it);
 // 0 with no points.
 inline double SquaredDeviations(const CalculationState& state, double gamma, double k) {
+    using namespace criteria_detail;
     const auto points = state.CurrentPoints();
-    double sum = 0;
-    for (int i = 0; i < points.count; ++i)
-        sum = AddSquare(sum, Deviation(gamma, k, points.conc[i], points.ads[i]));
+    const double sum = SumOfSquares<BareArithmetic>(points, gamma, k);
+    if (!std::isfinite(sum)) [[unlikely]]
+        return SumOfSquares<CheckedArithmetic>(points, gamma, k);
     return sum;
 }
 
@@ -65,9 +105,12 @@ inline CriteriaValues BothCriteria(const CalculationState& state, double gamma, 
     const auto points = state.CurrentPoints();
     CriteriaValues values{0, 0};
     for (int i = 0; i < points.count; ++i) {
-        const long double deviation = Deviation(gamma, k, points.conc[i], points.ads[i]);
-        values.maxDeviation = TakeLarger(values.maxDeviation, deviation);
-        values.squaredDeviations = AddSquare(values.squaredDeviations, deviation);
+        const long double deviation =
+            static_cast<long double>(IsothermValue(gamma, k, points.conc[i])) - points.ads[i];
+        const long double magnitude = std::fabs(deviation);
+        if (magnitude > values.maxDeviation)
+            values.maxDeviation = StoreDouble(magnitude);
+        values.squaredDeviations = StoreDouble(deviation * deviation + values.squaredDeviations);
     }
     return values;
 }

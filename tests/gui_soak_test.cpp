@@ -1,0 +1,144 @@
+// A long session of the desktop program: 500 calculation runs in a row through the real main
+// window, each on a generated data text pasted over the last one as a user would, errors among
+// them. Every run must end with the program idle, the data box holding the cleaned text and the
+// error box showing only the program's messages; and the process must not keep growing.
+
+#include "Sorbix_graf.h"
+#include "Sorbix_little.h"
+#include "Sorbix_main.h"
+#include "data_box.h"
+#include "data_text_generator.h"
+#include "error_box.h"
+#include "run_checks.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Runs = 500;
+constexpr int BaselineRun = 50; // by then every kind of text and error has been met
+constexpr double AllowedGrowth = 0.10;
+
+// The resident set of this process in bytes, as the kernel counts it.
+long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+std::vector<std::string> BoxLines() {
+    sorbix::LineList& lines = Form1->DataLines();
+    std::vector<std::string> texts;
+    for (int i = 0; i < lines.Count(); ++i)
+        texts.push_back(lines.Get(i));
+    return texts;
+}
+
+// Empty when the program is idle: progress window hidden, interrupt flag clear, main and graph
+// windows open to the user.
+QString IdleProblems() {
+    QString problems;
+    if (Form3->isVisible())
+        problems += QStringLiteral("progress window shown; ");
+    if (Form3->Tag != 0)
+        problems += QStringLiteral("interrupt flag set; ");
+    if (!Form1->isEnabled())
+        problems += QStringLiteral("main window locked; ");
+    if (!Form2->isEnabled())
+        problems += QStringLiteral("graph window locked; ");
+    return problems;
+}
+
+// The error box adds a full stop to most messages; without it the text must be one of the
+// program's own messages.
+bool IsProgramErrorBox(const QString& text) {
+    const std::string shown = text.toStdString();
+    return sorbix::testing::IsProgramMessage(shown) ||
+           (!shown.empty() && shown.back() == '.' &&
+            sorbix::testing::IsProgramMessage(shown.substr(0, shown.size() - 1)));
+}
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void runLeavesNoUndoHistory();
+    void manyRunsEndIdleAndMemoryLevelsOff();
+
+private:
+    std::optional<sorbix::ProgramWindows> windows_;
+    QStringList errorBoxes_;
+};
+
+void SoakTest::initTestCase() {
+    sorbix::PrepareApplication(*qApp);
+    sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
+    windows_.emplace();
+}
+
+void SoakTest::cleanupTestCase() {
+    windows_.reset();
+    sorbix::SetErrorBoxPresenter({});
+}
+
+// The clean-up's edits would otherwise pile up in the box's undo history, run after run.
+void SoakTest::runLeavesNoUndoHistory() {
+    Form1->Memo1->setPlainText(QStringLiteral("  1,5\t0,2\n\n2,5\t0,3\n4 0,4\n"));
+    QTest::keyClicks(Form1->Memo1, QStringLiteral(" "));
+    QVERIFY(Form1->Memo1->document()->isUndoAvailable());
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("1.5 0.2\n2.5 0.3\n4 0.4\n"));
+    QVERIFY(!Form1->Memo1->document()->isUndoAvailable());
+}
+
+void SoakTest::manyRunsEndIdleAndMemoryLevelsOff() {
+    sorbix::testing::DataTextGenerator generator(20240611);
+    long baseline = 0;
+    for (int run = 1; run <= Runs; ++run) {
+        const std::string text = generator.Text();
+        // Pasted over the old text rather than set, so the box's edit history grows as in a
+        // long session.
+        Form1->Memo1->selectAll();
+        Form1->Memo1->insertPlainText(QString::fromStdString(text));
+        const sorbix::testing::CleanupCheck cleanup = sorbix::testing::CheckCleanup(BoxLines());
+        const qsizetype errorsBefore = errorBoxes_.size();
+
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+
+        const QString context = QStringLiteral("run %1, text:\n%2")
+                                    .arg(run)
+                                    .arg(QString::fromStdString(text).left(400));
+        QVERIFY2(IdleProblems().isEmpty(), qPrintable(IdleProblems() + context));
+        // A run shows at most its own error, but a repaint of the graph during its message
+        // pumps may show one of the drawing's own before it.
+        for (qsizetype i = errorsBefore; i < errorBoxes_.size(); ++i)
+            QVERIFY2(IsProgramErrorBox(errorBoxes_[i]),
+                     qPrintable(errorBoxes_[i] + QStringLiteral("\n") + context));
+        if (cleanup.cleaned)
+            QVERIFY2(BoxLines() == *cleanup.cleaned, qPrintable(context));
+        if (run == BaselineRun)
+            baseline = ResidentBytes();
+    }
+    const long last = ResidentBytes();
+    qInfo("resident memory after run %d: %ld bytes; after run %d: %ld bytes (%+.1f %%); "
+          "%lld error boxes",
+          BaselineRun, baseline, Runs, last, 100.0 * (last - baseline) / baseline,
+          static_cast<long long>(errorBoxes_.size()));
+    QVERIFY2(last <= baseline * (1 + AllowedGrowth), "resident memory kept growing");
+}
+
+QTEST_MAIN(SoakTest)
+#include "gui_soak_test.moc"

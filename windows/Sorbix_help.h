@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+// The help window with its fixed text; shown without waiting, closing only hides it.
+class TForm4 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+
+    // The help text: read-only, but it can be scrolled and selected.
+    QPlainTextEdit* Memo1;
+
+    // Shows the window if hidden and brings it to the front, keeping its scroll position.
+    void ShowInFront();
+};
+
+extern TForm4* Form4;

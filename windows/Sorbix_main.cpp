@@ -1,0 +1,233 @@
+#include "Sorbix_main.h"
+
+#include "Sorbix_about.h"
+#include "Sorbix_graf.h"
+#include "Sorbix_help.h"
+#include "Sorbix_little.h"
+#include "calculation_run.h"
+#include "data_box.h"
+#include "desktop_window_layer.h"
+#include "error_box.h"
+#include "fonts.h"
+#include "pictures.h"
+#include "startup.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <clocale>
+
+TForm1* Form1 = nullptr;
+sorbix::CalculationState Calculation;
+
+namespace {
+
+using sorbix::Cell;
+
+// Captions of the grid's columns (one per method) and rows (one per quantity); they also name
+// the result cells for assistive technology, since the cells start out empty.
+const QString ColumnCaptions[] = {QStringLiteral("Метод наим. квадратов"),
+                                  QStringLiteral("Подбор по критерию Чебышева"),
+                                  QStringLiteral("Подбор по квадратам отклонений")};
+const QString RowCaptions[] = {QStringLiteral("К"), QStringLiteral("Г"),
+                               QStringLiteral("Критерий Чебышева"),
+                               QStringLiteral("Сумма квадратов ошибок")};
+
+// The result grid. Every cell is a label of 70 × 13 in a lowered box of 70 × 25 whose top
+// lies 6 pixels above the label's.
+constexpr int ColumnLeft[] = {21, 105, 185};
+constexpr int RowLabelTop[] = {54, 86, 118, 150};
+constexpr int CellWidth = 70;
+constexpr int CellHeight = 13;
+constexpr int CellBoxHeight = 25;
+constexpr int CellBoxAbove = 6;
+
+struct GridCell {
+    Cell cell;
+    const char* box;
+};
+constexpr GridCell ResultGrid[4][3] = {
+    {{Cell::Label3, "Bevel1"}, {Cell::Label11, "Bevel2"}, {Cell::Label16, "Bevel10"}},
+    {{Cell::Label4, "Bevel3"}, {Cell::Label12, "Bevel8"}, {Cell::Label17, "Bevel13"}},
+    {{Cell::Label5, "Bevel4"}, {Cell::Label13, "Bevel7"}, {Cell::Label18, "Bevel12"}},
+    {{Cell::Label6, "Bevel5"}, {Cell::Label14, "Bevel6"}, {Cell::Label19, "Bevel11"}},
+};
+
+template <typename Widget> Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A lowered box is a sunken panel; a raised frame is a raised box, drawn as an etched ridge.
+QFrame* Bevel(QFrame::Shape shape, QFrame::Shadow shadow, const char* name, QWidget* parent) {
+    auto* bevel = Named(new QFrame(parent), name);
+    bevel->setFrameShape(shape);
+    bevel->setFrameShadow(shadow);
+    return bevel;
+}
+
+// A caption centred over the width it was given, wrapped over as many lines as that needs;
+// the text starts at the label's top.
+QLabel* WrappedCaption(const QString& text, const char* name, QWidget* parent) {
+    auto* label = Named(new QLabel(text, parent), name);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+void PlaceSizedToText(QLabel* label, int left, int top) {
+    label->move(left, top);
+    label->adjustSize();
+}
+
+void PlaceWithTextHeight(QLabel* label, int left, int top, int width) {
+    label->setGeometry(left, top, width, label->heightForWidth(width));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      Button1(Named(new QPushButton(QStringLiteral("Расчет"), this), "Button1")),
+      Memo1(Named(new sorbix::DataBox(this), "Memo1")),
+      Button2(Named(new QPushButton(QStringLiteral("О..."), this), "Button2")),
+      Button3(Named(new QPushButton(QStringLiteral("Help"), this), "Button3")),
+      Image1(Named(new QLabel(this), "Image1")),
+      Bevel9(Bevel(QFrame::Box, QFrame::Raised, "Bevel9", this)),
+      Label1(WrappedCaption(ColumnCaptions[0], "Label1", this)),
+      Label2(WrappedCaption(ColumnCaptions[1], "Label2", this)),
+      Label15(WrappedCaption(ColumnCaptions[2], "Label15", this)),
+      Label7(Named(new QLabel(RowCaptions[0], this), "Label7")),
+      Label8(Named(new QLabel(RowCaptions[1], this), "Label8")),
+      Label9(WrappedCaption(RowCaptions[2], "Label9", this)),
+      Label10(WrappedCaption(RowCaptions[3], "Label10", this)) {
+    setWindowTitle(QStringLiteral("Sorbix"));
+    setWindowIcon(sorbix::ProgramIcon());
+    setFont(sorbix::SansSerifFont(11));
+    Memo1->setFont(sorbix::MonospaceFont(16));
+    Memo1->setAccessibleName(QStringLiteral("Данные: C и G через пробел, по паре в строке"));
+    Image1->setPixmap(sorbix::FormulaPicture());
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setAccessibleName(
+        QStringLiteral("G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, "
+                       "синяя - по Чебышеву, зеленая - по квадратам отклонений"));
+    Button1->setEnabled(false);
+    CreateResultGrid();
+    PlaceControls();
+    SetTabOrder();
+    ConnectHandlers();
+    FormCreate();
+}
+
+// Each cell is created with its box and placed by the grid's table above.
+void TForm1::CreateResultGrid() {
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const GridCell& place = ResultGrid[row][column];
+            const int left = ColumnLeft[column];
+            const int top = RowLabelTop[row];
+            Bevel(QFrame::Panel, QFrame::Sunken, place.box, this)
+                ->setGeometry(left, top - CellBoxAbove, CellWidth, CellBoxHeight);
+            auto* label = Named(new QLabel(this), sorbix::CellName(place.cell));
+            label->setGeometry(left, top, CellWidth, CellHeight);
+            label->setAlignment(Qt::AlignCenter);
+            label->setAccessibleName(RowCaptions[row] + QStringLiteral(", ") +
+                                     ColumnCaptions[column]);
+            cells_[static_cast<std::size_t>(place.cell)] = label;
+        }
+}
+
+// Every control at the position and size of the design: left, top, width, height in the
+// client area. The result grid is placed by its own table as it is created.
+void TForm1::PlaceControls() {
+    setFixedSize(579, 216);
+    move(263, 117);
+
+    Button1->setGeometry(276, 12, 65, 25);
+    Memo1->setGeometry(364, 4, 209, 205);
+    Button2->setGeometry(252, 184, 50, 28);
+    Button3->setGeometry(308, 184, 50, 28);
+    Image1->setGeometry(4, 180, 241, 33);
+    Bevel9->setGeometry(0, 0, 361, 177);
+    Bevel9->lower(); // beneath the controls it frames, so that it never takes their clicks
+
+    Label1->setGeometry(24, 12, 69, 29);
+    Label2->setGeometry(105, 8, 76, 340); // taller than the window; only its top carries text
+    Label15->setGeometry(181, 9, 76, 44);
+    PlaceSizedToText(Label7, 280, 56);
+    PlaceSizedToText(Label8, 280, 88);
+    PlaceWithTextHeight(Label9, 272, 108, 54);
+    PlaceWithTextHeight(Label10, 266, 144, 90);
+}
+
+// The column stores are plain lists, not controls, so the data box and the three buttons are
+// all the tab order holds.
+void TForm1::SetTabOrder() {
+    setTabOrder(Button1, Memo1);
+    setTabOrder(Memo1, Button2);
+    setTabOrder(Button2, Button3);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm1::Memo1Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+sorbix::LineList& TForm1::DataLines() {
+    return Memo1->Lines();
+}
+
+void TForm1::SetCellText(Cell cell, const std::string& text) {
+    CellLabel(cell)->setText(QString::fromStdString(text));
+}
+
+QLabel* TForm1::CellLabel(Cell cell) const {
+    return cells_[static_cast<std::size_t>(cell)];
+}
+
+// Numbers are read and written with "." whatever the regional settings say.
+void TForm1::FormCreate() {
+    sorbix::RunHandler([] {
+        std::setlocale(LC_NUMERIC, "C");
+        QLocale::setDefault(QLocale::c());
+        Calculation.ConcMax = 3.0;
+        Calculation.AdsMax = 0.46;
+    });
+}
+
+void TForm1::Memo1Change() {
+    sorbix::RunHandler([this] { Button1->setEnabled(true); });
+}
+
+void TForm1::Button1Click() {
+    sorbix::RunHandler([this] {
+        sorbix::DesktopWindowLayer windows(*this, *Form2, *Form3);
+        sorbix::RunStatistics statistics;
+        sorbix::RunCalculation(Calculation, windows, statistics);
+    });
+}
+
+void TForm1::Button2Click() {
+    sorbix::RunHandler([] { AboutBox->exec(); });
+}
+
+void TForm1::Button3Click() {
+    sorbix::RunHandler([] { Form4->ShowInFront(); });
+}
+
+// Closing the main window ends the program with all its windows. While a run is in progress
+// the window is locked and takes no close request, as it takes no other input.
+void TForm1::closeEvent(QCloseEvent* event) {
+    sorbix::RunHandler([this, event] {
+        if (isEnabled())
+            sorbix::EndProgram();
+        else
+            event->ignore();
+    });
+}

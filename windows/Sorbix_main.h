@@ -1,0 +1,71 @@
+#pragma once
+
+#include "state.h"
+#include "text_lists.h"
+#include "window_layer.h"
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace sorbix {
+class DataBox;
+}
+
+// The main window: data box, calculate button, result grid, About and Help buttons.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // What the calculation run reads and writes in this window.
+    sorbix::LineList& DataLines();
+    void SetCellText(sorbix::Cell cell, const std::string& text);
+    QLabel* CellLabel(sorbix::Cell cell) const;
+
+    // The column stores the parsing splits the data lines into; never shown.
+    sorbix::StringList ListBox1; // concentration texts
+    sorbix::StringList ListBox2; // adsorption texts
+
+    QPushButton* Button1; // "Расчет", the calculation run
+    sorbix::DataBox* Memo1;
+    QPushButton* Button2; // "О...", the About box
+    QPushButton* Button3; // "Help", the help window
+    QLabel* Image1;       // the formula and the legend of the graph's curves
+    QFrame* Bevel9;       // the frame around the result grid
+
+    // Column captions above the result grid, row captions to its right.
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label15;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+
+    void FormCreate();
+    void Memo1Change();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateResultGrid();
+    void PlaceControls();
+    void SetTabOrder();
+    void ConnectHandlers();
+
+    std::array<QLabel*, 12> cells_{}; // indexed by sorbix::Cell
+};
+
+extern TForm1* Form1;
+
+// The one calculation state of the program, shared by the run and the graph window.
+extern sorbix::CalculationState Calculation;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "text_lists.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace sorbix {
+
+// The lines of a plain text box, as the calculation reads and rewrites them. Every Replace and
+// Delete is an edit of the box's text, so the box's change signal fires for each.
+class TextBoxLines final : public LineList {
+public:
+    explicit TextBoxLines(QPlainTextEdit& box) : box_(box) {}
+
+    int Count() const override;
+    std::string Get(int index) const override;
+    void Replace(int index, const std::string& line) override;
+    void Delete(int index) override;
+
+private:
+    QTextBlock Line(int index) const; // raises "List index out of bounds" outside 0..Count-1
+
+    QPlainTextEdit& box_;
+};
+
+// The data box: a plain text box with no wrapping whose text is a list of lines.
+class DataBox final : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit DataBox(QWidget* parent = nullptr);
+
+    LineList& Lines() { return lines_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    TextBoxLines lines_{*this};
+};
+
+} // namespace sorbix

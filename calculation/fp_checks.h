@@ -3,6 +3,7 @@
 #include "errors.h"
 
 #include <cmath>
+#include <limits>
 
 namespace sorbix {
 
@@ -15,6 +16,10 @@ namespace sorbix {
 //    therefore exact, names the first faulting operation (the sticky flags cannot say which
 //    of several faults came first, and a trap would have to unwind out of a signal handler),
 //    and costs one well-predicted branch on the search's hot path.
+
+// Narrowing relies on IEEE arithmetic giving an infinity for a value beyond the double range.
+static_assert(std::numeric_limits<double>::is_iec559 &&
+              std::numeric_limits<long double>::digits == 64);
 
 [[noreturn]] void RaiseDivisionFault(long double numerator);
 [[noreturn]] void RaiseOverflow();

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace sorbix {
 namespace {
 
-constexpr int ExponentDigitLimit = 500; // exponent digits are taken while the exponent is below
-constexpr int LargestExactPower = 27;   // 10^27 still fits the 64-bit significand exactly
+constexpr int ExponentDigitLimit = 500;  // exponent digits are taken while the exponent is below
+constexpr int LargestExactPower = 27;    // 10^27 still fits the 64-bit significand exactly
+constexpr int LargestFinitePower = 4900; // 10^4900 is well inside the extended range
 
 constexpr std::array<long double, LargestExactPower + 1> ExactPowersOfTen = [] {
     std::array<long double, LargestExactPower + 1> powers{};
@@ -21,9 +24,17 @@ constexpr std::array<long double, LargestExactPower + 1> ExactPowersOfTen = [] {
     return powers;
 }();
 
+// Ten to a power the table does not hold, correctly rounded to the extended format. std::pow
+// is not, and misses differently on each C library (MinGW-w64's powl by up to 3 units in the
+// last place below 10^309 and by dozens above, glibc's by one now and then), which would make
+// the last bit of a value read, and now and then the double stored from it, depend on the
+// platform. The C library's decimal conversion of "1e<n>" is correctly rounded on both.
 long double PowerOfTen(int exponent) {
-    return exponent <= LargestExactPower ? ExactPowersOfTen[static_cast<std::size_t>(exponent)]
-                                         : std::pow(10.0L, static_cast<long double>(exponent));
+    if (exponent <= LargestExactPower)
+        return ExactPowersOfTen[static_cast<std::size_t>(exponent)];
+    char text[16];
+    std::snprintf(text, sizeof text, "1e%d", exponent);
+    return std::strtold(text, nullptr);
 }
 
 // Walks the text once; every Read... step stops at the first character it does not take.
@@ -98,8 +109,10 @@ private:
     }
 
     // A negative power is a division by the exact positive power, so that values such as
-    // 0.3 come out as 3 / 10 rounded once; a power too large for the extended format is
-    // taken as a multiplication by its (underflowing) reciprocal instead.
+    // 0.3 come out as 3 / 10 rounded once. A power too large for the extended format is divided
+    // out in parts that each fit it: its reciprocal would be subnormal and carry too few bits
+    // for a long mantissa, such as 1 and 4700 zeros scaled by 1e-4940, whose value 1e-240 a
+    // double holds.
     long double Scale(long double mantissa, long exponent) const {
         if (exponent >= 0) {
             const long double power = PowerOfTen(static_cast<int>(exponent));
@@ -108,10 +121,11 @@ private:
                 Fail();
             return value;
         }
-        const long double divisor = PowerOfTen(static_cast<int>(-exponent));
-        if (!std::isinf(divisor))
-            return mantissa / divisor;
-        return mantissa * std::pow(10.0L, static_cast<long double>(exponent));
+        long double value = mantissa;
+        long divisorExponent = -exponent;
+        for (; divisorExponent > LargestFinitePower; divisorExponent -= LargestFinitePower)
+            value /= PowerOfTen(LargestFinitePower);
+        return value / PowerOfTen(static_cast<int>(divisorExponent));
     }
 
     const std::string& text_;

@@ -29,6 +29,13 @@ CalculationState WithPoints(const std::vector<Point>& points) {
 const std::vector<Point> OnTheCurve = {{1, 0.2}, {2, 0.3}, {4, 0.4}}; // Г = 0.6, К = 0.5
 const std::vector<Point> Decreasing = {{1, 0.4}, {2, 0.3}, {4, 0.2}};
 
+TEST(ExtendedArithmetic, CarriesSixtyFourSignificantBitsAtRunTime) {
+    // The type can be wide while the processor rounds to 53 bits, as some Windows start-up
+    // code sets it; every result would then differ in its last digits.
+    volatile long double one = 1;
+    EXPECT_NE(one + 0x1p-60L, one);
+}
+
 TEST(IsothermValue, FollowsTheWrittenOrderOfOperations) {
     const double gamma = 0.1, k = 3.3, c = 0.7;
     const long double numerator = (static_cast<long double>(gamma) * c) * k;

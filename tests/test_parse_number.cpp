@@ -27,8 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValidNumber{".25", 0.25L}, ValidNumber{"7E", 7}, ValidNumber{"7e+", 7},
         ValidNumber{"2.5E-3", 2.5L / 1000}, ValidNumber{"2.5e-3", 2.5L / 1000},
         ValidNumber{"1E2", 100}, ValidNumber{"1e+02", 100}, ValidNumber{"0.3", 3.0L / 10},
-        ValidNumber{"12345678901234567890", 12345678901234567890.0L}, ValidNumber{"1E400", 1e400L},
-        ValidNumber{"-.5e1", -5}, ValidNumber{"1E-4999", 0}));
+        ValidNumber{"12345678901234567890", 12345678901234567890.0L}, ValidNumber{"1E200", 1e200L},
+        ValidNumber{"1E400", 1e400L}, ValidNumber{"-.5e1", -5}, ValidNumber{"1E-4999", 0}));
 
 struct InvalidText {
     const char* name;
@@ -88,6 +88,20 @@ TEST(ParseNumber, FractionsAreDividedByTheExactPowerOfTen) {
     EXPECT_EQ(static_cast<double>(ParseNumber("0.1")), static_cast<double>(1.0L / 10));
     EXPECT_EQ(static_cast<double>(ParseNumber("0.023")), static_cast<double>(23.0L / 1000));
     EXPECT_EQ(static_cast<double>(ParseNumber("2.3")), 2.3);
+}
+
+TEST(ParseNumber, LongMantissaScaledBeyondTheExtendedRangeKeepsItsDigits) {
+    // 10^-4940 is subnormal in the extended format; as a factor it would carry only some 36
+    // bits and spoil the tenth digit of a value that a double holds.
+    const struct {
+        std::string text;
+        double expected;
+    } cases[] = {{"1" + std::string(4700, '0') + "e-4940", 1e-240},
+                 {"25" + std::string(4800, '0') + "e-4950", 2.5e-149},
+                 {"1." + std::string(4800, '0') + "e-300", 1e-300}};
+    for (const auto& number : cases)
+        EXPECT_EQ(static_cast<double>(ParseNumber(number.text)), number.expected)
+            << number.text.substr(0, 8) << "...";
 }
 
 } // namespace

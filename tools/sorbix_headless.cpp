@@ -116,7 +116,7 @@ int Main(int argc, char** argv) {
             std::cerr << "sorbix-headless: cannot read " << file << "\n";
             return 2;
         }
-        texts.push_back(std::move(*text));
+        texts.push_back(WithoutByteOrderMark(std::move(*text)));
     }
 
     CalculationState state;

@@ -1,0 +1,51 @@
+// A whole calculation run through the program's real windows (Qt offscreen): the progress
+// window, the locks, the message pump before every Г step, the cells and the graph.
+
+#include "Sorbix_main.h"
+#include "bench_data.h"
+#include "data_box.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+namespace sorbix::bench {
+namespace {
+
+QString DataText(const char* name) {
+    QStringList lines;
+    for (const std::string& line : DataLines(name))
+        lines << QString::fromStdString(line);
+    return lines.join('\n');
+}
+
+void DesktopRun(benchmark::State& bench, const char* data) {
+    const QString text = DataText(data);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        Form1->Memo1->setPlainText(text);
+        QCoreApplication::processEvents();
+        bench.ResumeTiming();
+        Form1->Button1Click();
+    }
+}
+
+BENCHMARK_CAPTURE(DesktopRun, long_search, "long-search-30.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace sorbix::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    sorbix::PrepareApplication(application);
+    const sorbix::ProgramWindows windows;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Reads Google Benchmark JSON reports and prints every figure and ratio with its target.
+
+Usage: ratios.py REPORT.json [REPORT.json ...]
+The reports must hold median aggregates (--benchmark_repetitions with
+--benchmark_report_aggregates_only).
+"""
+import json
+import sys
+
+
+def medians(paths):
+    figures = {}
+    for path in paths:
+        with open(path) as report:
+            for run in json.load(report)["benchmarks"]:
+                if run.get("aggregate_name") == "median":
+                    figures[run["run_name"]] = run
+    return figures
+
+
+def seconds(run, key="cpu_time"):
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
+    return run[key] * scale
+
+
+def main(paths):
+    runs = medians(paths)
+
+    def time(name, key="cpu_time"):
+        return seconds(runs[name], key)
+
+    def counter(name, key):
+        return runs[name][key]
+
+    print("figures (medians):")
+    for name, run in sorted(runs.items()):
+        extra = "".join(
+            f"  {key}={run[key]:.0f}" for key in ("evaluations_pass1", "evaluations_pass2",
+                                                  "peak_rss_kib") if key in run)
+        print(f"  {name:45s} cpu {seconds(run) * 1e6:12.3f} us  real "
+              f"{seconds(run, 'real_time') * 1e6:12.3f} us{extra}")
+
+    def whole_run_ratio(name):
+        expected = (counter(name, "evaluations_pass1") * time("BM_MaxDeviation")
+                    + counter(name, "evaluations_pass2") * time("BM_SquaredDeviations"))
+        return time(name) / expected
+
+    checks = [
+        ("Chebyshev criterion / floor", lambda: time("BM_MaxDeviation")
+         / time("BM_FloorMaxDeviation"), 1.25),
+        ("squares criterion / floor", lambda: time("BM_SquaredDeviations")
+         / time("BM_FloorSquaredDeviations"), 1.25),
+        ("whole run (typical) / evaluations x criterion",
+         lambda: whole_run_ratio("WholeRun/typical"), 1.2),
+        ("whole run (long search) / evaluations x criterion",
+         lambda: whole_run_ratio("WholeRun/long_search"), 1.2),
+        ("desktop run / run without windows (long search)",
+         lambda: time("DesktopRun/long_search", "real_time")
+         / time("WholeRun/long_search", "real_time"), 1.5),
+        ("start-up / bare Qt window", lambda: time("StartUp/sorbix", "real_time")
+         / time("StartUp/bare_window", "real_time"), 1.3),
+        ("peak memory / bare Qt window", lambda: counter("StartUp/sorbix", "peak_rss_kib")
+         / counter("StartUp/bare_window", "peak_rss_kib"), 1.3),
+    ]
+    within = 0
+    print("ratios:")
+    for label, ratio, target in checks:
+        try:
+            value = ratio()
+        except KeyError as missing:
+            print(f"  {label:52s} not measured ({missing} missing)   target <= {target}")
+            continue
+        ok = value <= target
+        within += ok
+        print(f"  {label:52s} {value:6.3f}   target <= {target}   {'ok' if ok else 'MISSED'}")
+    print(f"benchmark ratios: {within} of {len(checks)} within target")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -15,8 +15,8 @@ namespace sorbix::bench {
 namespace {
 
 // Runs the program to its end; returns its peak resident memory in KiB.
-long RunToExit(const std::string& path) {
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+long RunToExit(const std::string& path, const char* argument) {
+    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(argument), nullptr};
     pid_t child = 0;
     if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ) != 0)
         throw std::runtime_error("cannot start " + path);
@@ -27,17 +27,22 @@ long RunToExit(const std::string& path) {
     return usage.ru_maxrss;
 }
 
-void StartUp(benchmark::State& bench, const char* program) {
+void StartUp(benchmark::State& bench, const char* program, const char* argument) {
     const std::string path = std::string(SORBIX_BENCH_BINARY_DIR) + "/" + program;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     long peak = 0;
     for (auto _ : bench)
-        peak = std::max(peak, RunToExit(path));
+        peak = std::max(peak, RunToExit(path, argument));
     bench.counters["peak_rss_kib"] = static_cast<double>(peak);
 }
 
-BENCHMARK_CAPTURE(StartUp, sorbix, "startup_probe")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(StartUp, bare_window, "bare_window")
+BENCHMARK_CAPTURE(StartUp, sorbix, "startup_probe", nullptr)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(StartUp, bare_window, "bare_window", nullptr)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(StartUp, bare_window_with_text, "bare_window", "--with-text")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -15,7 +15,7 @@ def medians(paths):
         with open(path) as report:
             for run in json.load(report)["benchmarks"]:
                 if run.get("aggregate_name") == "median":
-                    figures[run["run_name"]] = run
+                    figures[run["run_name"].removesuffix("/real_time")] = run
     return figures
 
 
@@ -74,6 +74,9 @@ def main(paths):
         ok = value <= target
         within += ok
         print(f"  {label:52s} {value:6.3f}   target <= {target}   {'ok' if ok else 'MISSED'}")
+    if "StartUp/bare_window_with_text" in runs and "StartUp/sorbix" in runs:
+        print("for reference (no target): start-up / bare Qt window showing one line of text "
+              f"{time('StartUp/sorbix', 'real_time') / time('StartUp/bare_window_with_text', 'real_time'):.3f}")
     print(f"benchmark ratios: {within} of {len(checks)} within target")
 
 

@@ -36,11 +36,16 @@ void DesktopWindowLayer::FocusMain() {
 // The search pumps before every Г step, thousands of times a second, and handling the queue
 // costs microseconds even when nothing is in it. Handling it at most once per interval keeps
 // the search at the speed of its arithmetic; a click still waits no more than the interval,
-// and the flag it sets is read right after the pump that handled it.
+// and the flag it sets is read right after the pump that handled it. Even reading the clock
+// costs more than a step of a small search, so it is read only every few pumps.
 void DesktopWindowLayer::PumpMessages() {
-    const auto now = std::chrono::steady_clock::now();
-    if (lastPump_ && now - *lastPump_ < PumpInterval)
+    if (pumped_ && ++pumpsSinceClockRead_ < PumpsPerClockRead)
         return;
+    pumpsSinceClockRead_ = 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (pumped_ && now - lastPump_ < PumpInterval)
+        return;
+    pumped_ = true;
     lastPump_ = now;
     QCoreApplication::processEvents();
 }

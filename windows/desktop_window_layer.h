@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <chrono>
-#include <optional>
 
 class TForm1;
 class TForm2;
@@ -45,7 +44,10 @@ private:
     // Pending events are handled at most this often during a search: a click on the progress
     // window's button waits no longer than this.
     static constexpr std::chrono::milliseconds PumpInterval{2};
-    std::optional<std::chrono::steady_clock::time_point> lastPump_; // none before the first pump
+    bool pumped_ = false; // the first pump of a run always handles the queue
+    std::chrono::steady_clock::time_point lastPump_;
+    static constexpr int PumpsPerClockRead = 32; // a few microseconds of search at most
+    int pumpsSinceClockRead_ = 0;
 };
 
 } // namespace sorbix

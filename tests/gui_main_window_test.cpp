@@ -9,6 +9,7 @@
 #include "calculation_run.h"
 #include "data_box.h"
 #include "error_box.h"
+#include "gui_program_checks.h"
 #include "memory_window_layer.h"
 #include "startup.h"
 
@@ -32,6 +33,8 @@ Q_DECLARE_METATYPE(CellSet)
 Q_DECLARE_METATYPE(Condition)
 
 namespace {
+
+using sorbix::testing::IdleProblems;
 
 const QString ModelData = QStringLiteral("1 0.2\n2 0.3\n4 0.4");
 
@@ -95,21 +98,6 @@ QString FirstInstalled(const QStringList& families) {
 
 void ClickCalculate() {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-}
-
-// Empty when the program is idle: progress window hidden, interrupt flag clear, main and graph
-// windows open to the user.
-QString IdleProblems() {
-    QString problems;
-    if (Form3->isVisible())
-        problems += QStringLiteral("progress window shown; ");
-    if (Form3->Tag != 0)
-        problems += QStringLiteral("interrupt flag set; ");
-    if (!Form1->isEnabled())
-        problems += QStringLiteral("main window locked; ");
-    if (!Form2->isEnabled())
-        problems += QStringLiteral("graph window locked; ");
-    return problems;
 }
 
 } // namespace

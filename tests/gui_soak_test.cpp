@@ -9,6 +9,7 @@
 #include "data_box.h"
 #include "data_text_generator.h"
 #include "error_box.h"
+#include "gui_program_checks.h"
 #include "run_checks.h"
 #include "startup.h"
 
@@ -21,6 +22,8 @@
 #include <unistd.h>
 
 namespace {
+
+using sorbix::testing::IdleProblems;
 
 constexpr int Runs = 500;
 constexpr int BaselineRun = 50; // by then every kind of text and error has been met
@@ -41,21 +44,6 @@ std::vector<std::string> BoxLines() {
     for (int i = 0; i < lines.Count(); ++i)
         texts.push_back(lines.Get(i));
     return texts;
-}
-
-// Empty when the program is idle: progress window hidden, interrupt flag clear, main and graph
-// windows open to the user.
-QString IdleProblems() {
-    QString problems;
-    if (Form3->isVisible())
-        problems += QStringLiteral("progress window shown; ");
-    if (Form3->Tag != 0)
-        problems += QStringLiteral("interrupt flag set; ");
-    if (!Form1->isEnabled())
-        problems += QStringLiteral("main window locked; ");
-    if (!Form2->isEnabled())
-        problems += QStringLiteral("graph window locked; ");
-    return problems;
 }
 
 // The error box adds a full stop to most messages; without it the text must be one of the

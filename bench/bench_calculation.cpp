@@ -1,9 +1,8 @@
 // The calculation's hot path against its floor: the bare extended arithmetic of the model.
 
 #include "bench_data.h"
-#include "calculation_run.h"
-#include "memory_window_layer.h"
 #include "model.h"
+#include "run_without_windows.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -76,17 +75,7 @@ void BM_SquaredDeviations(benchmark::State& bench) {
 
 // One whole run without windows: clean-up, parsing, both passes.
 void WholeRun(benchmark::State& bench, const char* data) {
-    const auto lines = DataLines(data);
-    RunStatistics statistics;
-    for (auto _ : bench) {
-        CalculationState state;
-        MemoryWindowLayer windows;
-        windows.lines.Assign(lines);
-        RunCalculation(state, windows, statistics);
-        benchmark::DoNotOptimize(state.GammaFit[3]);
-    }
-    bench.counters["evaluations_pass1"] = static_cast<double>(statistics.evaluations[0]);
-    bench.counters["evaluations_pass2"] = static_cast<double>(statistics.evaluations[1]);
+    MeasureRunWithoutWindows(bench, data);
 }
 
 BENCHMARK(BM_FloorMaxDeviation);

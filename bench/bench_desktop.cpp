@@ -4,6 +4,7 @@
 #include "Sorbix_main.h"
 #include "bench_data.h"
 #include "data_box.h"
+#include "run_without_windows.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -31,7 +32,16 @@ void DesktopRun(benchmark::State& bench, const char* data) {
     }
 }
 
+// The same data without windows, in the same process, so that both are measured under the
+// same conditions and their repetitions can be interleaved.
+void RunWithoutWindows(benchmark::State& bench, const char* data) {
+    MeasureRunWithoutWindows(bench, data);
+}
+
 BENCHMARK_CAPTURE(DesktopRun, long_search, "long-search-30.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(RunWithoutWindows, long_search, "long-search-30.txt")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

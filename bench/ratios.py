@@ -57,7 +57,7 @@ def main(paths):
          lambda: whole_run_ratio("WholeRun/long_search"), 1.2),
         ("desktop run / run without windows (long search)",
          lambda: time("DesktopRun/long_search", "real_time")
-         / time("WholeRun/long_search", "real_time"), 1.5),
+         / time("RunWithoutWindows/long_search", "real_time"), 1.5),
         ("start-up / bare Qt window", lambda: time("StartUp/sorbix", "real_time")
          / time("StartUp/bare_window", "real_time"), 1.3),
         ("peak memory / bare Qt window", lambda: counter("StartUp/sorbix", "peak_rss_kib")

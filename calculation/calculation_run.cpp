@@ -39,7 +39,7 @@ bool RunPass(const PassLayout& layout, Criterion criterion, CalculationState& st
     ShowNumber(windows, layout.leastSquaresCriterion, startValue, NumberPattern::FourDecimals);
 
     const std::optional<FitPair> fit = CoordinateSearch(
-        criterion, std::fabs(startGamma), std::fabs(startK), startValue,
+        criterion, startGamma, startK, startValue, // the search starts from |Г|, |К|
         [&] { windows.PumpMessages(); }, [&] { return windows.InterruptFlag() == 1; },
         statistics.evaluations[layout.pass - 1]);
     if (!fit)

@@ -35,9 +35,18 @@ inline double IsothermValue(double gamma, double k, double c) {
 
 namespace criteria_detail {
 
-// Chebyshev accumulation over the points: only a strictly larger |d| replaces the largest so
-// far. `modelSum` adds up the model values so that a NaN, which never compares larger, still
-// shows.
+// Chebyshev accumulation: only a strictly larger |d| replaces the largest so far.
+template <typename Arithmetic> double TakeLarger(double largest, long double deviation) {
+    const long double magnitude = std::fabs(deviation);
+    return magnitude > largest ? Arithmetic::Store(magnitude) : largest;
+}
+
+// Squares accumulation: d·d + sum, stored after every point. Any fault carries into the sum.
+template <typename Arithmetic> double AddSquare(double sum, long double deviation) {
+    return Arithmetic::Store(deviation * deviation + sum);
+}
+
+// `modelSum` adds up the model values so that a NaN, which never compares larger, still shows.
 template <typename Arithmetic>
 double LargestDeviation(const CalculationState::Points& p, double gamma, double k,
                         long double& modelSum) {
@@ -45,22 +54,17 @@ double LargestDeviation(const CalculationState::Points& p, double gamma, double 
     for (int i = 0; i < p.count; ++i) {
         const double model = ModelValue<Arithmetic>(gamma, k, p.conc[i]);
         modelSum += model;
-        const long double magnitude = std::fabs(static_cast<long double>(model) - p.ads[i]);
-        if (magnitude > largest)
-            largest = Arithmetic::Store(magnitude);
+        largest = TakeLarger<Arithmetic>(largest, static_cast<long double>(model) - p.ads[i]);
     }
     return largest;
 }
 
-// Squares accumulation: d·d + sum, stored after every point. Any fault carries into the sum.
 template <typename Arithmetic>
 double SumOfSquares(const CalculationState::Points& p, double gamma, double k) {
     double sum = 0;
-    for (int i = 0; i < p.count; ++i) {
-        const long double deviation =
-            static_cast<long double>(ModelValue<Arithmetic>(gamma, k, p.conc[i])) - p.ads[i];
-        sum = Arithmetic::Store(deviation * deviation + sum);
-    }
+    for (int i = 0; i < p.count; ++i)
+        sum = AddSquare<Arithmetic>(
+            sum, static_cast<long double>(ModelValue<Arithmetic>(gamma, k, p.conc[i])) - p.ads[i]);
     return sum;
 }
 
@@ -68,8 +72,7 @@ double SumOfSquares(const CalculationState::Points& p, double gamma, double k) {
 
 // The criteria first run bare, which is exact whenever no fault occurs; a fault can only leave
 // a non-finite value behind, and then the checked run repeats the evaluation to stop at the
-// first faulting operation with its message. A finite sum that merely overflowed the guard
-// costs a second evaluation and nothing else.
+// first faulting operation with its message.
 
 // The Chebyshev criterion: the largest absolute deviation of the model from the points
 // (method 2 minimises it); 0 with no points.
@@ -107,10 +110,10 @@ inline CriteriaValues BothCriteria(const CalculationState& state, double gamma, 
     for (int i = 0; i < points.count; ++i) {
         const long double deviation =
             static_cast<long double>(IsothermValue(gamma, k, points.conc[i])) - points.ads[i];
-        const long double magnitude = std::fabs(deviation);
-        if (magnitude > values.maxDeviation)
-            values.maxDeviation = StoreDouble(magnitude);
-        values.squaredDeviations = StoreDouble(deviation * deviation + values.squaredDeviations);
+        using namespace criteria_detail;
+        values.maxDeviation = TakeLarger<CheckedArithmetic>(values.maxDeviation, deviation);
+        values.squaredDeviations =
+            AddSquare<CheckedArithmetic>(values.squaredDeviations, deviation);
     }
     return values;
 }

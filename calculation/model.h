@@ -42,7 +42,10 @@ template <typename Arithmetic> double TakeLarger(double largest, long double dev
 }
 
 // Squares accumulation: d·d + sum, stored after every point. Any fault carries into the sum.
-template <typename Arithmetic> double AddSquare(double sum, long double deviation) {
+// The sum is handed on widened, though it always holds a stored double: kept on the extended
+// side, the search's hottest loop narrows it through memory once per point, where a double
+// variable made the compiler carry it through a second register file and back.
+template <typename Arithmetic> long double AddSquare(long double sum, long double deviation) {
     return Arithmetic::Store(deviation * deviation + sum);
 }
 
@@ -61,11 +64,11 @@ double LargestDeviation(const CalculationState::Points& p, double gamma, double 
 
 template <typename Arithmetic>
 double SumOfSquares(const CalculationState::Points& p, double gamma, double k) {
-    double sum = 0;
+    long double sum = 0;
     for (int i = 0; i < p.count; ++i)
         sum = AddSquare<Arithmetic>(
             sum, static_cast<long double>(ModelValue<Arithmetic>(gamma, k, p.conc[i])) - p.ads[i]);
-    return sum;
+    return static_cast<double>(sum); // exact: the sum was stored as a double
 }
 
 } // namespace criteria_detail
@@ -113,7 +116,7 @@ inline CriteriaValues BothCriteria(const CalculationState& state, double gamma, 
         using namespace criteria_detail;
         values.maxDeviation = TakeLarger<CheckedArithmetic>(values.maxDeviation, deviation);
         values.squaredDeviations =
-            AddSquare<CheckedArithmetic>(values.squaredDeviations, deviation);
+            static_cast<double>(AddSquare<CheckedArithmetic>(values.squaredDeviations, deviation));
     }
     return values;
 }

@@ -78,6 +78,9 @@ private slots:
     void ellipseIsSymmetricAndFillsItsRectangle();
     void figureOffTheSurfaceIsCut();
 
+    void paintedLineLightsExactlyItsPixels_data();
+    void paintedLineLightsExactlyItsPixels();
+    void paintedFiguresLightExactlyTheirRuns();
     void canvasLineMovesThePen();
     void canvasNormalisesCorners_data();
     void canvasNormalisesCorners();
@@ -246,6 +249,62 @@ void CanvasTest::figureOffTheSurfaceIsCut() {
         "oo#...",
     };
     QCOMPARE(FigurePattern(figure, area), expected);
+}
+
+void CanvasTest::paintedLineLightsExactlyItsPixels_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("shallow, rightwards") << QPoint(1, 2) << QPoint(18, 7);
+    QTest::newRow("shallow, leftwards") << QPoint(18, 7) << QPoint(1, 2);
+    QTest::newRow("steep, upwards") << QPoint(4, 18) << QPoint(9, 1);
+    QTest::newRow("diagonal") << QPoint(2, 2) << QPoint(15, 15);
+    QTest::newRow("vertical") << QPoint(6, 1) << QPoint(6, 17);
+    QTest::newRow("cut by the edges") << QPoint(-8, 25) << QPoint(30, -3);
+}
+
+// The canvas paints a line in as few pieces as it can; those pieces must cover the line's
+// pixels and nothing else.
+void CanvasTest::paintedLineLightsExactlyItsPixels() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QImage image = BlankImage(QSize(SmallArea.width, SmallArea.height), Qt::white);
+    QPainter painter(&image);
+    sorbix::PainterCanvas canvas(painter, Qt::black);
+    canvas.SetPenColor(Qt::red);
+    canvas.MoveTo(from.x(), from.y());
+    canvas.LineTo(to.x(), to.y());
+    painter.end();
+
+    const QSet<QPoint> expected = AsSet(sorbix::LinePixels(from, to, SmallArea));
+    QVERIFY(!expected.isEmpty());
+    QSet<QPoint> painted;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == 0xff0000)
+                painted.insert(QPoint(x, y));
+    QCOMPARE(painted, expected);
+}
+
+void CanvasTest::paintedFiguresLightExactlyTheirRuns() {
+    const PixelArea area{24, 16};
+    QImage image = BlankImage(QSize(area.width, area.height), Qt::white);
+    QPainter painter(&image);
+    sorbix::PainterCanvas canvas(painter, Qt::black);
+    canvas.SetPenColor(Qt::red);
+    canvas.SetBrushColor(Qt::blue);
+    canvas.Ellipse(1, 1, 12, 14);
+    canvas.Rectangle(14, 3, 22, 12);
+    painter.end();
+
+    QStringList expected = FigurePattern(sorbix::EllipseRuns({1, 1, 12, 14}, area), area);
+    const QStringList rectangle = FigurePattern(sorbix::RectangleRuns({14, 3, 22, 12}, area), area);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            if (rectangle[y][x] != '.')
+                expected[y][x] = rectangle[y][x];
+    for (QString& row : expected)
+        row.replace('#', 'r').replace('o', 'b');
+    QCOMPARE(PixelPattern(image, image.rect()), expected);
 }
 
 void CanvasTest::canvasLineMovesThePen() {

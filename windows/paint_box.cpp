@@ -2,10 +2,21 @@
 
 #include "painter_canvas.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace sorbix {
+
+bool HandleLockChangeWithoutRepaint(QWidget& widget, const QEvent& event) {
+    if (event.type() != QEvent::EnabledChange)
+        return false;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent notice(&widget, changed);
+    QAccessible::updateAccessibility(&notice);
+    return true;
+}
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
@@ -17,6 +28,12 @@ void PaintBox::SetColor(const QColor& color) {
     QPalette colors = palette();
     colors.setColor(QPalette::Window, color);
     setPalette(colors);
+}
+
+// The locked box is drawn in the same colours as the unlocked one.
+void PaintBox::changeEvent(QEvent* event) {
+    if (!HandleLockChangeWithoutRepaint(*this, *event))
+        QWidget::changeEvent(event);
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {

@@ -14,12 +14,7 @@ PainterCanvas::PainterCanvas(QPainter& painter, const QColor& textColor)
 }
 
 void PainterCanvas::PaintLine(QPoint from, QPoint to) {
-    const std::vector<QPoint> pixels = LinePixels(from, to, area_);
-    if (pixels.empty())
-        return;
-    // A cosmetic pen lights exactly the pixel of each point.
-    painter_.setPen(QPen(PenColor(), 0));
-    painter_.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
+    PaintRuns(PixelsAsRuns(LinePixels(from, to, area_)), PenColor());
 }
 
 void PainterCanvas::PaintFill(const CanvasRect& rect) {
@@ -55,8 +50,8 @@ void PainterCanvas::PaintFigure(const FigureRuns& figure) {
 }
 
 void PainterCanvas::PaintRuns(const std::vector<PixelRun>& runs, const QColor& color) {
-    for (const PixelRun& run : runs)
-        painter_.fillRect(QRect(run.first, run.y, run.last - run.first + 1, 1), color);
+    for (const QRect& rect : RunsAsRects(runs))
+        painter_.fillRect(rect, color);
 }
 
 } // namespace sorbix

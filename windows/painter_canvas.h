@@ -8,9 +8,9 @@ class QPainter;
 
 namespace sorbix {
 
-// A canvas that draws through a QPainter onto its device (a widget or an image), pixel by
-// pixel as the canvas rules say rather than as Qt would place its own lines and ellipses, and
-// without smoothing. Text is written in the painter's font in the given colour.
+// A canvas that draws through a QPainter onto its device (a widget or an image), lighting
+// exactly the pixels the canvas rules say rather than where Qt would place its own lines and
+// ellipses, and without smoothing. Text is written in the painter's font in the given colour.
 class PainterCanvas final : public Canvas {
 public:
     PainterCanvas(QPainter& painter, const QColor& textColor);

@@ -158,6 +158,41 @@ std::vector<QPoint> LinePixels(QPoint from, QPoint to, PixelArea area) {
     return pixels;
 }
 
+std::vector<PixelRun> PixelsAsRuns(const std::vector<QPoint>& pixels) {
+    std::vector<PixelRun> runs;
+    for (const QPoint& pixel : pixels) {
+        if (!runs.empty()) {
+            PixelRun& run = runs.back();
+            if (run.y == pixel.y() && run.last + 1 == pixel.x()) {
+                run.last = pixel.x();
+                continue;
+            }
+            if (run.y == pixel.y() && run.first - 1 == pixel.x()) {
+                run.first = pixel.x();
+                continue;
+            }
+        }
+        runs.push_back({pixel.y(), pixel.x(), pixel.x()});
+    }
+    return runs;
+}
+
+std::vector<QRect> RunsAsRects(const std::vector<PixelRun>& runs) {
+    std::vector<QRect> rects;
+    for (const PixelRun& run : runs) {
+        if (!rects.empty()) {
+            QRect& rect = rects.back();
+            if (rect.left() == run.first && rect.right() == run.last &&
+                rect.bottom() + 1 == run.y) {
+                rect.setBottom(run.y);
+                continue;
+            }
+        }
+        rects.emplace_back(QPoint(run.first, run.y), QPoint(run.last, run.y));
+    }
+    return rects;
+}
+
 FigureRuns RectangleRuns(const CanvasRect& rect, PixelArea area) {
     if (HasNoPixels(rect))
         return {};

@@ -33,31 +33,43 @@ namespace {
 // The program's own edits cannot be undone and end the box's undo history, as a program's
 // replacement empties a text box's undo buffer. Kept, every run would add its clean-up to a
 // history that grows for as long as the program runs.
-template <typename Edit> void EditWithoutUndo(QPlainTextEdit& box, Edit edit) {
+// Each edit is one edit block, which still makes it one change of the text, but lets the box
+// lay the line out once when the edit is done rather than at every move of the cursor.
+template <typename Edit>
+void EditWithoutUndo(QPlainTextEdit& box, const QTextBlock& line, Edit edit) {
+    QTextCursor cursor(line);
     box.setUndoRedoEnabled(false);
-    edit();
+    cursor.beginEditBlock();
+    edit(cursor);
+    cursor.endEditBlock();
     box.setUndoRedoEnabled(true);
+}
+
+// The end of the line's text, before its line break if it has one.
+int LineEnd(const QTextBlock& line) {
+    return line.position() + line.length() - 1;
 }
 
 } // namespace
 
 void TextBoxLines::Replace(int index, const std::string& line) {
-    QTextCursor cursor(Line(index));
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    EditWithoutUndo(box_, [&] { cursor.insertText(QString::fromStdString(line)); });
+    const QTextBlock block = Line(index);
+    EditWithoutUndo(box_, block, [&](QTextCursor& cursor) {
+        cursor.setPosition(LineEnd(block), QTextCursor::KeepAnchor);
+        cursor.insertText(QString::fromStdString(line));
+    });
 }
 
 // The line goes with the line break after it. The last line has none, and taking only its
 // text leaves the text ending with a line break, which is one line fewer all the same.
 void TextBoxLines::Delete(int index) {
     const QTextBlock line = Line(index);
-    QTextCursor cursor(line);
     const QTextBlock next = line.next();
-    if (next.isValid())
-        cursor.setPosition(next.position(), QTextCursor::KeepAnchor);
-    else
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    EditWithoutUndo(box_, [&] { cursor.removeSelectedText(); });
+    EditWithoutUndo(box_, line, [&](QTextCursor& cursor) {
+        cursor.setPosition(next.isValid() ? next.position() : LineEnd(line),
+                           QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
 }
 
 DataBox::DataBox(QWidget* parent) : QPlainTextEdit(parent) {

@@ -2,6 +2,7 @@
 #include "Sorbix_about.h"
 #include "Sorbix_help.h"
 #include "pictures.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -50,6 +51,7 @@ class AboutHelpTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void helpTextHasThirtyLines();
     void helpLineIsAsWritten_data();
     void helpLineIsAsWritten();
@@ -71,6 +73,11 @@ private slots:
     void formulaPictureShowsTheCurveColours();
     void windowsCarryTheirPictures();
 };
+
+// The windows take the program's icon from the application, as in the program.
+void AboutHelpTest::initTestCase() {
+    sorbix::PrepareApplication(*qApp);
+}
 
 void AboutHelpTest::helpTextHasThirtyLines() {
     TForm4 help;

@@ -4,7 +4,6 @@
 #include "error_box.h"
 #include "graph_drawing.h"
 #include "paint_box.h"
-#include "pictures.h"
 #include "startup.h"
 
 #include <QCloseEvent>
@@ -40,7 +39,6 @@ bool IsUsersCloseRequest(const QCloseEvent& event) {
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent), PaintBox1(new sorbix::PaintBox(this)), AskConfirmation(ExecBox) {
     setWindowTitle(QStringLiteral("Sorbix - график"));
-    setWindowIcon(sorbix::ProgramIcon());
     setFont(sorbix::GraphFont());
     move(DesignPosition);
     resize(DesignClientSize);

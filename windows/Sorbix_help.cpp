@@ -1,7 +1,6 @@
 #include "Sorbix_help.h"
 
 #include "fonts.h"
-#include "pictures.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -52,7 +51,6 @@ const QStringList& HelpLines() {
 QPlainTextEdit* NewHelpText(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setPlainText(HelpLines().join(QLatin1Char('\n')));
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -71,7 +69,6 @@ QPlainTextEdit* NewHelpText(QWidget* parent) {
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window), Memo1(NewHelpText(this)) {
     setWindowTitle(QStringLiteral("Sorbix - help"));
-    setWindowIcon(sorbix::ProgramIcon());
     setFont(sorbix::SansSerifFont(11));
 
     // The text box fills the client area (449 × 310 as designed) and follows it on resize.
@@ -80,6 +77,8 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window), Memo1(NewHelpText
     layout->addWidget(Memo1);
     resize(449, 310);
     move(200, 108);
+    // The text comes last: laid out once, in the window's font and at the box's width.
+    Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
 }
 
 void TForm4::ShowInFront() {

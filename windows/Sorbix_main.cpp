@@ -106,7 +106,6 @@ TForm1::TForm1(QWidget* parent)
       Label9(WrappedCaption(RowCaptions[2], "Label9", this)),
       Label10(WrappedCaption(RowCaptions[3], "Label10", this)) {
     setWindowTitle(QStringLiteral("Sorbix"));
-    setWindowIcon(sorbix::ProgramIcon());
     setFont(sorbix::SansSerifFont(11));
     Memo1->setFont(sorbix::MonospaceFont(16));
     Memo1->setAccessibleName(QStringLiteral("Данные: C и G через пробел, по паре в строке"));

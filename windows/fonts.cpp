@@ -1,13 +1,23 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace sorbix {
 namespace {
 
-QFont FirstAvailable(const QStringList& families, QFont::StyleHint hint, int pixelSize) {
-    QFont font;
-    font.setFamilies(families);
+// The first of the families that the machine has, or the last one when it has none of them.
+// Naming only that one spares Qt a search for stand-ins for each missing family before it
+// tries the next, which costs a noticeable part of the program's start-up.
+QString FirstInstalled(const QStringList& families) {
+    for (const QString& family : families)
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    return families.back();
+}
+
+QFont FontOf(const QString& family, QFont::StyleHint hint, int pixelSize) {
+    QFont font(family);
     font.setStyleHint(hint);
     font.setPixelSize(pixelSize);
     return font;
@@ -16,15 +26,17 @@ QFont FirstAvailable(const QStringList& families, QFont::StyleHint hint, int pix
 } // namespace
 
 QFont SansSerifFont(int pixelSize) {
-    return FirstAvailable({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                           QStringLiteral("DejaVu Sans")},
-                          QFont::SansSerif, pixelSize);
+    static const QString family =
+        FirstInstalled({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                        QStringLiteral("DejaVu Sans")});
+    return FontOf(family, QFont::SansSerif, pixelSize);
 }
 
 QFont MonospaceFont(int pixelSize) {
-    return FirstAvailable({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                           QStringLiteral("DejaVu Sans Mono")},
-                          QFont::Monospace, pixelSize);
+    static const QString family =
+        FirstInstalled({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                        QStringLiteral("DejaVu Sans Mono")});
+    return FontOf(family, QFont::Monospace, pixelSize);
 }
 
 } // namespace sorbix

@@ -50,8 +50,11 @@ void PainterCanvas::PaintFigure(const FigureRuns& figure) {
 }
 
 void PainterCanvas::PaintRuns(const std::vector<PixelRun>& runs, const QColor& color) {
-    for (const QRect& rect : RunsAsRects(runs))
-        painter_.fillRect(rect, color);
+    // One call for all of them: the painter's work per call outweighs filling a small piece.
+    const std::vector<QRect> rects = RunsAsRects(runs);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color);
+    painter_.drawRects(rects.data(), static_cast<int>(rects.size()));
 }
 
 } // namespace sorbix

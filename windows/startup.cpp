@@ -27,6 +27,7 @@ void PrepareApplication(QApplication& application) {
     application.setApplicationName(QStringLiteral("Sorbix"));
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorbix.Sorbix"));
+    // Every window shows the application's icon unless it has its own.
     application.setWindowIcon(ProgramIcon());
     application.setQuitOnLastWindowClosed(false);
 }

@@ -8,10 +8,12 @@ namespace {
 
 // The first of the families that the machine has, or the last one when it has none of them.
 // Naming only that one spares Qt a search for stand-ins for each missing family before it
-// tries the next, which costs a noticeable part of the program's start-up.
+// tries the next, which costs a noticeable part of the program's start-up. The installed
+// families are looked up as they are, since resolving each name's aliases costs as much.
 QString FirstInstalled(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
     for (const QString& family : families)
-        if (QFontDatabase::hasFamily(family))
+        if (installed.contains(family, Qt::CaseInsensitive))
             return family;
     return families.back();
 }

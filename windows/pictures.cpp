@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <algorithm>
 
 namespace sorbix {
 
@@ -12,15 +13,14 @@ QIcon ProgramIcon() {
 
 // The picture is drawn on the classic button-face grey; it is shown on the button-face colour
 // the window actually has, so that it reads as part of the window and not as a grey block.
+// The picture has a palette, so the grey is changed once there rather than in every pixel.
 QPixmap FormulaPicture() {
-    QImage image =
-        QImage(QStringLiteral(":/pictures/formula.png")).convertToFormat(QImage::Format_RGB32);
+    QImage image(QStringLiteral(":/pictures/formula.png"));
     const QRgb drawnFace = image.pixel(0, 0);
     const QRgb windowFace = QGuiApplication::palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == drawnFace)
-                image.setPixel(x, y, windowFace);
+    QList<QRgb> colours = image.colorTable();
+    std::replace(colours.begin(), colours.end(), drawnFace, windowFace);
+    image.setColorTable(colours);
     return QPixmap::fromImage(image);
 }
 

@@ -67,9 +67,11 @@ QPlainTextEdit* NewHelpText(QWidget* parent) {
 
 } // namespace
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window), Memo1(NewHelpText(this)) {
+TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Sorbix - help"));
+    // Before the text box, which takes the window's font as it is created.
     setFont(sorbix::SansSerifFont(11));
+    Memo1 = NewHelpText(this);
 
     // The text box fills the client area (449 × 310 as designed) and follows it on resize.
     auto* layout = new QVBoxLayout(this);

@@ -91,22 +91,24 @@ void PlaceWithTextHeight(QLabel* label, int left, int top, int width) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      Button1(Named(new QPushButton(QStringLiteral("Расчет"), this), "Button1")),
-      Memo1(Named(new sorbix::DataBox(this), "Memo1")),
-      Button2(Named(new QPushButton(QStringLiteral("О..."), this), "Button2")),
-      Button3(Named(new QPushButton(QStringLiteral("Help"), this), "Button3")),
-      Image1(Named(new QLabel(this), "Image1")),
-      Bevel9(Bevel(QFrame::Box, QFrame::Raised, "Bevel9", this)),
-      Label1(WrappedCaption(ColumnCaptions[0], "Label1", this)),
-      Label2(WrappedCaption(ColumnCaptions[1], "Label2", this)),
-      Label15(WrappedCaption(ColumnCaptions[2], "Label15", this)),
-      Label7(Named(new QLabel(RowCaptions[0], this), "Label7")),
-      Label8(Named(new QLabel(RowCaptions[1], this), "Label8")),
-      Label9(WrappedCaption(RowCaptions[2], "Label9", this)),
-      Label10(WrappedCaption(RowCaptions[3], "Label10", this)) {
-    setWindowTitle(QStringLiteral("Sorbix"));
+                          Qt::WindowCloseButtonHint) {
+    // The font comes before the controls: a text box lays its text out as it is created, and
+    // would otherwise load and lay out in a font the window never shows.
     setFont(sorbix::SansSerifFont(11));
+    Button1 = Named(new QPushButton(QStringLiteral("Расчет"), this), "Button1");
+    Memo1 = Named(new sorbix::DataBox(this), "Memo1");
+    Button2 = Named(new QPushButton(QStringLiteral("О..."), this), "Button2");
+    Button3 = Named(new QPushButton(QStringLiteral("Help"), this), "Button3");
+    Image1 = Named(new QLabel(this), "Image1");
+    Bevel9 = Bevel(QFrame::Box, QFrame::Raised, "Bevel9", this);
+    Label1 = WrappedCaption(ColumnCaptions[0], "Label1", this);
+    Label2 = WrappedCaption(ColumnCaptions[1], "Label2", this);
+    Label15 = WrappedCaption(ColumnCaptions[2], "Label15", this);
+    Label7 = Named(new QLabel(RowCaptions[0], this), "Label7");
+    Label8 = Named(new QLabel(RowCaptions[1], this), "Label8");
+    Label9 = WrappedCaption(RowCaptions[2], "Label9", this);
+    Label10 = WrappedCaption(RowCaptions[3], "Label10", this);
+    setWindowTitle(QStringLiteral("Sorbix"));
     Memo1->setFont(sorbix::MonospaceFont(16));
     Memo1->setAccessibleName(QStringLiteral("Данные: C и G через пробел, по паре в строке"));
     Image1->setPixmap(sorbix::FormulaPicture());

@@ -83,6 +83,7 @@ private slots:
     void paintBoxFollowsTheWindowSize();
     void windowShowsTheDrawingOfTheState();
     void drawAtOnceAndClickPaintSynchronously();
+    void lockedWindowLooksTheSameAndIsNotRepainted();
     void drawingFaultIsReportedOnceAfterThePaint();
 
     void usersCloseRequestIsAskedAndRefused();
@@ -172,6 +173,27 @@ void GraphWindowTest::drawAtOnceAndClickPaintSynchronously() {
     QTest::mousePress(form_->PaintBox1, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseRelease(form_->PaintBox1, Qt::LeftButton, {}, QPoint(600, 100));
     QCOMPARE(paints.count, 2);
+}
+
+// A run locks and unlocks the window; the picture does not depend on it, so neither change
+// may cost a repaint.
+void GraphWindowTest::lockedWindowLooksTheSameAndIsNotRepainted() {
+    SetPoints(Calculation);
+    form_->Tag = 1;
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    QCoreApplication::processEvents();
+    const QImage unlocked = form_->PaintBox1->grab().toImage();
+    PaintCounter paints(form_->PaintBox1);
+
+    form_->setEnabled(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(form_->PaintBox1->grab().toImage(), unlocked);
+    const int grabPaints = paints.count;
+    form_->setEnabled(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, grabPaints);
 }
 
 void GraphWindowTest::drawingFaultIsReportedOnceAfterThePaint() {

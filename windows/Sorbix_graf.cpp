@@ -85,11 +85,6 @@ void TForm2::closeEvent(QCloseEvent* event) {
     event->setAccepted(canClose);
 }
 
-void TForm2::changeEvent(QEvent* event) {
-    if (!sorbix::HandleLockChangeWithoutRepaint(*this, *event))
-        QWidget::changeEvent(event);
-}
-
 void TForm2::DrawPicture(sorbix::Canvas& canvas) noexcept {
     try {
         sorbix::DrawGraph(canvas, Calculation, Tag, PaintBox1->width(), PaintBox1->height());

@@ -37,8 +37,6 @@ protected:
     // Only the user's own requests are asked about and refused; the program's end and Qt's
     // closing of all windows on quitting go through.
     void closeEvent(QCloseEvent* event) override;
-    // The picture covers the whole window and does not change when the window is locked.
-    void changeEvent(QEvent* event) override;
 
 private:
     void DrawPicture(sorbix::Canvas& canvas) noexcept;

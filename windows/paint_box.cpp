@@ -8,16 +8,6 @@
 
 namespace sorbix {
 
-bool HandleLockChangeWithoutRepaint(QWidget& widget, const QEvent& event) {
-    if (event.type() != QEvent::EnabledChange)
-        return false;
-    QAccessible::State changed;
-    changed.disabled = true;
-    QAccessibleStateChangeEvent notice(&widget, changed);
-    QAccessible::updateAccessibility(&notice);
-    return true;
-}
-
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     SetColor(color_);
@@ -30,10 +20,16 @@ void PaintBox::SetColor(const QColor& color) {
     setPalette(colors);
 }
 
-// The locked box is drawn in the same colours as the unlocked one.
+// Assistive technology still hears of the change.
 void PaintBox::changeEvent(QEvent* event) {
-    if (!HandleLockChangeWithoutRepaint(*this, *event))
+    if (event->type() != QEvent::EnabledChange) {
         QWidget::changeEvent(event);
+        return;
+    }
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent notice(this, changed);
+    QAccessible::updateAccessibility(&notice);
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {

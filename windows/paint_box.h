@@ -8,12 +8,6 @@ namespace sorbix {
 
 class Canvas;
 
-// Qt repaints a widget whenever it is locked or unlocked. A picture that looks the same either
-// way is spared that repaint, which would otherwise come at the start of every calculation
-// run; assistive technology still hears of the change. Returns whether the event was such a
-// change, handled here.
-bool HandleLockChangeWithoutRepaint(QWidget& widget, const QEvent& event);
-
 // A surface that keeps no picture, like the original platform's paint box: whenever it needs
 // painting its paint handler draws everything anew on a canvas whose brush starts in the
 // box's colour and whose text is written in the box's font and window-text colour; a click
@@ -32,6 +26,8 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    // Qt repaints a widget whenever it is locked or unlocked; the box looks the same either
+    // way, and is spared the repaint that would otherwise come with every calculation run.
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

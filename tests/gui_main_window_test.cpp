@@ -9,6 +9,7 @@
 #include "calculation_run.h"
 #include "data_box.h"
 #include "error_box.h"
+#include "fonts.h"
 #include "gui_program_checks.h"
 #include "memory_window_layer.h"
 #include "startup.h"
@@ -87,11 +88,10 @@ Cells PartlyWritten(const Cells& reference, const CellSet& written) {
     return cells;
 }
 
-// The first of the families that the machine has.
+// The first of the families that the machine has, as Qt's own look-up finds them.
 QString FirstInstalled(const QStringList& families) {
-    const QStringList installed = QFontDatabase::families();
     for (const QString& family : families)
-        if (installed.contains(family))
+        if (QFontDatabase::hasFamily(family))
             return family;
     return QStringLiteral("none of ") + families.join(QStringLiteral(", "));
 }
@@ -115,6 +115,8 @@ private slots:
     void everyResultCellLiesInItsBox();
     void controlsTakeTheirOwnClicks();
     void fontsAreTheDesignedOnesOrTheClosestStandIns();
+    void standInFamilyIsTheFirstInstalled_data();
+    void standInFamilyIsTheFirstInstalled();
     void typingEnablesTheButtonForGood();
     void pastingEnablesTheButton();
     void referenceIsWhatTheHeadlessToolPrints();
@@ -218,6 +220,29 @@ void MainWindowTest::fontsAreTheDesignedOnesOrTheClosestStandIns() {
     QCOMPARE(data.family(), FirstInstalled({"Courier New", "Liberation Mono", "DejaVu Sans Mono"}));
     QCOMPARE(data.pixelSize(), 16);
     QCOMPARE(QFontInfo(Form3->Label1->font()).pixelSize(), 16);
+}
+
+void MainWindowTest::standInFamilyIsTheFirstInstalled_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("the designed one")
+        << QStringList{"Liberation Sans", "MS Sans Serif"} << "MS Sans Serif";
+    QTest::newRow("the first stand-in")
+        << QStringList{"DejaVu Sans", "Liberation Sans"} << "Liberation Sans";
+    QTest::newRow("from several foundries")
+        << QStringList{"DejaVu Sans", "Liberation Sans [1ASC]", "Liberation Sans [urw]"}
+        << "Liberation Sans";
+    QTest::newRow("other letter case") << QStringList{"liberation sans"} << "Liberation Sans";
+    QTest::newRow("a longer name is another family")
+        << QStringList{"Liberation Sans Narrow", "DejaVu Sans"} << "DejaVu Sans";
+    QTest::newRow("none of them") << QStringList{"Nimbus Sans"} << "DejaVu Sans";
+}
+
+void MainWindowTest::standInFamilyIsTheFirstInstalled() {
+    QFETCH(QStringList, installed);
+    QFETCH(QString, chosen);
+    const QStringList wanted{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+    QCOMPARE(sorbix::FirstInstalledFamily(wanted, installed), chosen);
 }
 
 void MainWindowTest::typingEnablesTheButtonForGood() {

@@ -69,7 +69,7 @@ QPlainTextEdit* NewHelpText(QWidget* parent) {
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Sorbix - help"));
-    // Before the text box, which takes the window's font as it is created.
+    // Set before the text box exists, the font need not be passed on to it afterwards.
     setFont(sorbix::SansSerifFont(11));
     Memo1 = NewHelpText(this);
 
@@ -79,7 +79,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(Memo1);
     resize(449, 310);
     move(200, 108);
-    // The text comes last: laid out once, in the window's font and at the box's width.
+    // The text comes once the box has its final font, so that it is laid out only in that one.
     Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
 }
 

@@ -92,8 +92,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
-    // The font comes before the controls: a text box lays its text out as it is created, and
-    // would otherwise load and lay out in a font the window never shows.
+    // Set before the controls exist, the font need not be passed on to each of them afterwards.
     setFont(sorbix::SansSerifFont(11));
     Button1 = Named(new QPushButton(QStringLiteral("Расчет"), this), "Button1");
     Memo1 = Named(new sorbix::DataBox(this), "Memo1");

@@ -1,23 +1,19 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace sorbix {
 namespace {
 
-// The first of the families that the machine has, or the last one when it has none of them.
-// Naming only that one spares Qt a search for stand-ins for each missing family before it
-// tries the next, which costs a noticeable part of the program's start-up. The installed
-// families are looked up as they are, since resolving each name's aliases costs as much.
-QString FirstInstalled(const QStringList& families) {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : families)
-        if (installed.contains(family, Qt::CaseInsensitive))
-            return family;
-    return families.back();
+// "Name [Foundry]" is the family "Name".
+QStringView FamilyName(const QString& installedName) {
+    const qsizetype foundry = installedName.indexOf(QLatin1String(" ["));
+    return foundry < 0 ? QStringView(installedName) : QStringView(installedName).left(foundry);
 }
 
+// The font names only the one family the machine has: given a list, Qt would search for
+// stand-ins for each missing family before it tried the next, which costs a noticeable part
+// of the program's start-up. The family is looked up once, on the first call.
 QFont FontOf(const QString& family, QFont::StyleHint hint, int pixelSize) {
     QFont font(family);
     font.setStyleHint(hint);
@@ -27,17 +23,27 @@ QFont FontOf(const QString& family, QFont::StyleHint hint, int pixelSize) {
 
 } // namespace
 
+QString FirstInstalledFamily(const QStringList& wanted, const QStringList& installed) {
+    for (const QString& family : wanted)
+        for (const QString& name : installed)
+            if (FamilyName(name).compare(family, Qt::CaseInsensitive) == 0)
+                return family;
+    return wanted.back();
+}
+
 QFont SansSerifFont(int pixelSize) {
     static const QString family =
-        FirstInstalled({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                        QStringLiteral("DejaVu Sans")});
+        FirstInstalledFamily({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                              QStringLiteral("DejaVu Sans")},
+                             QFontDatabase::families());
     return FontOf(family, QFont::SansSerif, pixelSize);
 }
 
 QFont MonospaceFont(int pixelSize) {
     static const QString family =
-        FirstInstalled({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                        QStringLiteral("DejaVu Sans Mono")});
+        FirstInstalledFamily({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                              QStringLiteral("DejaVu Sans Mono")},
+                             QFontDatabase::families());
     return FontOf(family, QFont::Monospace, pixelSize);
 }
 

@@ -182,9 +182,13 @@ std::vector<QRect> RunsAsRects(const std::vector<PixelRun>& runs) {
     for (const PixelRun& run : runs) {
         if (!rects.empty()) {
             QRect& rect = rects.back();
-            if (rect.left() == run.first && rect.right() == run.last &&
-                rect.bottom() + 1 == run.y) {
+            const bool sameColumns = rect.left() == run.first && rect.right() == run.last;
+            if (sameColumns && rect.bottom() + 1 == run.y) {
                 rect.setBottom(run.y);
+                continue;
+            }
+            if (sameColumns && rect.top() - 1 == run.y) {
+                rect.setTop(run.y);
                 continue;
             }
         }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "graph_drawing.h"
-#include "painter_canvas.h"
+#include "image_canvas.h"
 #include "state.h"
 
 #include <QImage>
-#include <QPainter>
 
 namespace sorbix::testing {
 
@@ -14,9 +13,7 @@ namespace sorbix::testing {
 inline QImage RenderGraph(const CalculationState& state, int resultsReady, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::magenta); // the drawing itself must cover every pixel
-    QPainter painter(&image);
-    painter.setFont(GraphFont());
-    PainterCanvas canvas(painter, Qt::black);
+    ImageCanvas canvas(image, GraphFont(), Qt::black);
     DrawGraph(canvas, state, resultsReady, size.width(), size.height());
     return image;
 }

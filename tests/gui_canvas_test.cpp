@@ -1,12 +1,11 @@
-// The canvas layer: which pixels lines, rectangles, ellipses and text take, and how a canvas
-// over QPainter puts them on an image.
+// The canvas layer: which pixels lines, rectangles, ellipses and text take, and how the
+// canvas puts them on an image.
 #include "graph_drawing.h"
-#include "painter_canvas.h"
+#include "image_canvas.h"
 #include "pixel_pattern.h"
 #include "raster.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <climits>
@@ -81,6 +80,7 @@ private slots:
     void paintedLineLightsExactlyItsPixels_data();
     void paintedLineLightsExactlyItsPixels();
     void paintedFiguresLightExactlyTheirRuns();
+    void pixelIsABlockOnADenserImage();
     void canvasLineMovesThePen();
     void canvasNormalisesCorners_data();
     void canvasNormalisesCorners();
@@ -262,18 +262,15 @@ void CanvasTest::paintedLineLightsExactlyItsPixels_data() {
     QTest::newRow("cut by the edges") << QPoint(-8, 25) << QPoint(30, -3);
 }
 
-// The canvas paints a line in as few pieces as it can; those pieces must cover the line's
-// pixels and nothing else.
+// The canvas sets the line's pixels itself: those and no others.
 void CanvasTest::paintedLineLightsExactlyItsPixels() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QImage image = BlankImage(QSize(SmallArea.width, SmallArea.height), Qt::white);
-    QPainter painter(&image);
-    sorbix::PainterCanvas canvas(painter, Qt::black);
+    sorbix::ImageCanvas canvas(image, sorbix::GraphFont(), Qt::black);
     canvas.SetPenColor(Qt::red);
     canvas.MoveTo(from.x(), from.y());
     canvas.LineTo(to.x(), to.y());
-    painter.end();
 
     const QSet<QPoint> expected = AsSet(sorbix::LinePixels(from, to, SmallArea));
     QVERIFY(!expected.isEmpty());
@@ -288,13 +285,11 @@ void CanvasTest::paintedLineLightsExactlyItsPixels() {
 void CanvasTest::paintedFiguresLightExactlyTheirRuns() {
     const PixelArea area{24, 16};
     QImage image = BlankImage(QSize(area.width, area.height), Qt::white);
-    QPainter painter(&image);
-    sorbix::PainterCanvas canvas(painter, Qt::black);
+    sorbix::ImageCanvas canvas(image, sorbix::GraphFont(), Qt::black);
     canvas.SetPenColor(Qt::red);
     canvas.SetBrushColor(Qt::blue);
     canvas.Ellipse(1, 1, 12, 14);
     canvas.Rectangle(14, 3, 22, 12);
-    painter.end();
 
     QStringList expected = FigurePattern(sorbix::EllipseRuns({1, 1, 12, 14}, area), area);
     const QStringList rectangle = FigurePattern(sorbix::RectangleRuns({14, 3, 22, 12}, area), area);
@@ -307,10 +302,35 @@ void CanvasTest::paintedFiguresLightExactlyTheirRuns() {
     QCOMPARE(PixelPattern(image, image.rect()), expected);
 }
 
+// On a screen with two device pixels to a pixel, the picture keeps its shape at twice the size.
+void CanvasTest::pixelIsABlockOnADenserImage() {
+    QImage dense = BlankImage(QSize(12, 8), Qt::white);
+    dense.setDevicePixelRatio(2);
+    sorbix::ImageCanvas canvas(dense, sorbix::GraphFont(), Qt::black);
+    canvas.SetPenColor(Qt::red);
+    canvas.SetBrushColor(Qt::blue);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(3, 0);
+    canvas.FillRect(4, 2, 6, 4);
+    canvas.MoveTo(0, 3);
+    canvas.LineTo(0, 1);
+
+    const QStringList expected = {
+        "rrrrrr......", //
+        "rrrrrr......", //
+        "............", //
+        "............", //
+        "rr......bbbb", //
+        "rr......bbbb", //
+        "rr......bbbb", //
+        "rr......bbbb",
+    };
+    QCOMPARE(PixelPattern(dense, dense.rect()), expected);
+}
+
 void CanvasTest::canvasLineMovesThePen() {
     QImage image = BlankImage(QSize(12, 6), Qt::white);
-    QPainter painter(&image);
-    sorbix::PainterCanvas canvas(painter, Qt::black);
+    sorbix::ImageCanvas canvas(image, sorbix::GraphFont(), Qt::black);
     canvas.SetPenColor(Qt::blue);
     canvas.MoveTo(1, 1);
     canvas.LineTo(9, 1);
@@ -318,7 +338,6 @@ void CanvasTest::canvasLineMovesThePen() {
     canvas.LineTo(9, 4);
     canvas.SetPenColor(Qt::red);
     canvas.LineTo(1, 4);
-    painter.end();
     const QStringList expected = {
         "............", //
         ".bbbbbbbbb..", //
@@ -351,13 +370,11 @@ void CanvasTest::canvasNormalisesCorners() {
     const auto [fillY1, fillY2] = ordered(6, 7, swapY);
 
     QImage image = BlankImage(QSize(10, 8), Qt::white);
-    QPainter painter(&image);
-    sorbix::PainterCanvas canvas(painter, Qt::black);
+    sorbix::ImageCanvas canvas(image, sorbix::GraphFont(), Qt::black);
     canvas.SetPenColor(Qt::red);
     canvas.SetBrushColor(Qt::blue);
     canvas.Rectangle(rectangleX1, rectangleY1, rectangleX2, rectangleY2);
     canvas.FillRect(fillX1, fillY1, fillX2, fillY2);
-    painter.end();
 
     const QStringList expected = {
         "..........", //
@@ -374,15 +391,12 @@ void CanvasTest::canvasNormalisesCorners() {
 
 void CanvasTest::textIsWrittenOnTheBrushColour() {
     QImage image = BlankImage(QSize(40, 30), Qt::blue);
-    QPainter painter(&image);
     const QFont font = sorbix::GraphFont();
-    painter.setFont(font);
-    sorbix::PainterCanvas canvas(painter, Qt::black);
+    sorbix::ImageCanvas canvas(image, font, Qt::black);
     canvas.SetBrushColor(Qt::white);
     canvas.SetPenColor(Qt::red);
     canvas.TextOut(5, 6, QStringLiteral("20"));
     const QFontMetrics metrics(font, &image);
-    painter.end();
 
     const QRect box(5, 6, metrics.horizontalAdvance(QStringLiteral("20")), metrics.height());
     int glyphPixels = 0;
@@ -403,12 +417,10 @@ void CanvasTest::textIsWrittenOnTheBrushColour() {
 
 void CanvasTest::textFarOffTheSurfaceIsLeftOut() {
     QImage image = BlankImage(QSize(10, 10), Qt::white);
-    QPainter painter(&image);
-    sorbix::PainterCanvas canvas(painter, Qt::black);
+    sorbix::ImageCanvas canvas(image, sorbix::GraphFont(), Qt::black);
     canvas.SetBrushColor(Qt::blue);
     canvas.TextOut(INT_MAX - 3, 2, QStringLiteral("120"));
     canvas.TextOut(2, INT_MIN, QStringLiteral("7"));
-    painter.end();
     QCOMPARE(sorbix::testing::CountPixels(image, qRgb(255, 255, 255)), 100);
 }
 

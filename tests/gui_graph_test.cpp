@@ -3,12 +3,11 @@
 #include "errors.h"
 #include "graph_drawing.h"
 #include "graph_picture.h"
-#include "painter_canvas.h"
+#include "image_canvas.h"
 #include "pixel_pattern.h"
 #include "state.h"
 #include "test_support.h"
 
-#include <QPainter>
 #include <QTest>
 #include <functional>
 #include <initializer_list>
@@ -516,12 +515,10 @@ void GraphDrawingTest::pictureBeforeAFaultStays() {
     state.ConcMax = 0;
     QImage image(DesignWidth, DesignHeight, QImage::Format_RGB32);
     image.fill(Qt::magenta);
-    QPainter painter(&image);
-    sorbix::PainterCanvas canvas(painter, Qt::black);
+    sorbix::ImageCanvas canvas(image, sorbix::GraphFont(), Qt::black);
     QCOMPARE(sorbix::testing::MessageOf(
                  [&] { sorbix::DrawGraph(canvas, state, 1, DesignWidth, DesignHeight); }),
              std::string(sorbix::messages::DivisionByZero));
-    painter.end();
 
     QCOMPARE(PixelAt(image, 0, 0), Black);
     QCOMPARE(PixelAt(image, 471, AxisRow), Black);

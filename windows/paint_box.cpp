@@ -1,23 +1,20 @@
 #include "paint_box.h"
 
-#include "painter_canvas.h"
+#include "image_canvas.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace sorbix {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-    SetColor(color_);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers every pixel of the box
 }
 
 void PaintBox::SetColor(const QColor& color) {
     color_ = color;
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, color);
-    setPalette(colors);
 }
 
 // Assistive technology still hears of the change.
@@ -32,14 +29,22 @@ void PaintBox::changeEvent(QEvent* event) {
     QAccessible::updateAccessibility(&notice);
 }
 
+// Drawn anew at every paint into an image the size of the box, which then covers it whole.
 void PaintBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    // A locked window repaints too; its labels keep the window-text colour, not the grey of
-    // a disabled widget.
-    PainterCanvas canvas(painter, palette().color(QPalette::Active, QPalette::WindowText));
-    canvas.SetBrushColor(color_);
-    if (OnPaint)
-        OnPaint(canvas);
+    const qreal ratio = devicePixelRatio();
+    QImage picture(QSize(qCeil(width() * ratio), qCeil(height() * ratio)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(color_);
+    {
+        // A locked window repaints too; its labels keep the window-text colour, not the grey
+        // of a disabled widget.
+        ImageCanvas canvas(picture, font(),
+                           palette().color(QPalette::Active, QPalette::WindowText));
+        canvas.SetBrushColor(color_);
+        if (OnPaint)
+            OnPaint(canvas);
+    }
+    QPainter(this).drawImage(QPoint(0, 0), picture);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

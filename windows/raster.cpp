@@ -67,31 +67,39 @@ void AddRun(std::vector<PixelRun>& runs, std::int64_t y, Span span, PixelArea ar
         runs.push_back({static_cast<int>(y), static_cast<int>(first), static_cast<int>(last)});
 }
 
+// One row of a figure, given its span and those of the rows above and below it: inside are
+// the pixels whose four side-neighbours all belong to the figure, the rest is outline.
+void AddRow(FigureRuns& runs, std::int64_t y, Span above, Span row, Span below, PixelArea area) {
+    if (row.Empty())
+        return;
+    Span inside = NoSpan;
+    if (!above.Empty() && !below.Empty())
+        inside = {std::max({row.first + 1, above.first, below.first}),
+                  std::min({row.last - 1, above.last, below.last})};
+    if (inside.Empty()) {
+        AddRun(runs.outline, y, row, area);
+        return;
+    }
+    AddRun(runs.outline, y, {row.first, inside.first - 1}, area);
+    AddRun(runs.inside, y, inside, area);
+    AddRun(runs.outline, y, {inside.last + 1, row.last}, area);
+}
+
 // The runs of a figure described row by row: rowSpan(y) is the figure's span on row y, empty
-// outside its rows. Only the rows on the surface are visited.
+// outside its rows. Only the rows on the surface are visited, and each row's span is worked
+// out once.
 template <typename RowSpan>
 FigureRuns FigureByRows(const CanvasRect& rect, PixelArea area, RowSpan rowSpan) {
     FigureRuns runs;
     const std::int64_t firstRow = std::max<std::int64_t>(rect.top, 0);
     const std::int64_t endRow = std::min<std::int64_t>(rect.bottom, area.height);
+    Span above = rowSpan(firstRow - 1);
+    Span row = rowSpan(firstRow);
     for (std::int64_t y = firstRow; y < endRow; ++y) {
-        const Span row = rowSpan(y);
-        if (row.Empty())
-            continue;
-        const Span above = rowSpan(y - 1);
         const Span below = rowSpan(y + 1);
-        // Inside are the pixels whose four side-neighbours all belong to the figure.
-        Span inside = NoSpan;
-        if (!above.Empty() && !below.Empty())
-            inside = {std::max({row.first + 1, above.first, below.first}),
-                      std::min({row.last - 1, above.last, below.last})};
-        if (inside.Empty()) {
-            AddRun(runs.outline, y, row, area);
-            continue;
-        }
-        AddRun(runs.outline, y, {row.first, inside.first - 1}, area);
-        AddRun(runs.inside, y, inside, area);
-        AddRun(runs.outline, y, {inside.last + 1, row.last}, area);
+        AddRow(runs, y, above, row, below, area);
+        above = row;
+        row = below;
     }
     return runs;
 }
@@ -156,45 +164,6 @@ std::vector<QPoint> LinePixels(QPoint from, QPoint to, PixelArea area) {
         pixels.push_back(alongX ? QPoint(along, across) : QPoint(across, along));
     }
     return pixels;
-}
-
-std::vector<PixelRun> PixelsAsRuns(const std::vector<QPoint>& pixels) {
-    std::vector<PixelRun> runs;
-    for (const QPoint& pixel : pixels) {
-        if (!runs.empty()) {
-            PixelRun& run = runs.back();
-            if (run.y == pixel.y() && run.last + 1 == pixel.x()) {
-                run.last = pixel.x();
-                continue;
-            }
-            if (run.y == pixel.y() && run.first - 1 == pixel.x()) {
-                run.first = pixel.x();
-                continue;
-            }
-        }
-        runs.push_back({pixel.y(), pixel.x(), pixel.x()});
-    }
-    return runs;
-}
-
-std::vector<QRect> RunsAsRects(const std::vector<PixelRun>& runs) {
-    std::vector<QRect> rects;
-    for (const PixelRun& run : runs) {
-        if (!rects.empty()) {
-            QRect& rect = rects.back();
-            const bool sameColumns = rect.left() == run.first && rect.right() == run.last;
-            if (sameColumns && rect.bottom() + 1 == run.y) {
-                rect.setBottom(run.y);
-                continue;
-            }
-            if (sameColumns && rect.top() - 1 == run.y) {
-                rect.setTop(run.y);
-                continue;
-            }
-        }
-        rects.emplace_back(QPoint(run.first, run.y), QPoint(run.last, run.y));
-    }
-    return rects;
 }
 
 FigureRuns RectangleRuns(const CanvasRect& rect, PixelArea area) {

@@ -56,13 +56,6 @@ struct FigureRuns {
     std::vector<PixelRun> inside;
 };
 
-// Painting one pixel or one run at a time costs a call each; these give the same pixels as
-// few pieces. A pixel next to the one before it on its row extends that one's run.
-std::vector<PixelRun> PixelsAsRuns(const std::vector<QPoint>& pixels);
-// A run right below or right above the one before it, over the same columns, extends that
-// one's rectangle.
-std::vector<QRect> RunsAsRects(const std::vector<PixelRun>& runs);
-
 // The rectangle's pixels: a frame along its four edges around the inside.
 FigureRuns RectangleRuns(const CanvasRect& rect, PixelArea area);
 

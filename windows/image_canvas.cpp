@@ -56,9 +56,7 @@ void ImageCanvas::PaintEllipse(const CanvasRect& rect) {
 }
 
 void ImageCanvas::PaintText(QPoint topLeft, const QString& text) {
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    const QFontMetrics metrics = painter.fontMetrics();
+    const QFontMetrics metrics(font_, &image_);
     const CanvasRect box{topLeft.x(), topLeft.y(),
                          std::int64_t{topLeft.x()} + metrics.horizontalAdvance(text),
                          std::int64_t{topLeft.y()} + metrics.height()};
@@ -66,6 +64,8 @@ void ImageCanvas::PaintText(QPoint topLeft, const QString& text) {
     const auto visible = VisiblePart(box, area_);
     if (!visible)
         return;
+    QPainter painter(&image_);
+    painter.setFont(font_);
     painter.fillRect(*visible, BrushColor());
     painter.setPen(textColor_);
     painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);

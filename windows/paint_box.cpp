@@ -35,15 +35,12 @@ void PaintBox::paintEvent(QPaintEvent*) {
     QImage picture(QSize(qCeil(width() * ratio), qCeil(height() * ratio)), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(color_);
-    {
-        // A locked window repaints too; its labels keep the window-text colour, not the grey
-        // of a disabled widget.
-        ImageCanvas canvas(picture, font(),
-                           palette().color(QPalette::Active, QPalette::WindowText));
-        canvas.SetBrushColor(color_);
-        if (OnPaint)
-            OnPaint(canvas);
-    }
+    // A locked window repaints too; its labels keep the window-text colour, not the grey of a
+    // disabled widget.
+    ImageCanvas canvas(picture, font(), palette().color(QPalette::Active, QPalette::WindowText));
+    canvas.SetBrushColor(color_);
+    if (OnPaint)
+        OnPaint(canvas);
     QPainter(this).drawImage(QPoint(0, 0), picture);
 }
 

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QSet>
 #include <QTest>
+#include <QtMath>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -80,6 +81,7 @@ private slots:
     void paintedLineLightsExactlyItsPixels_data();
     void paintedLineLightsExactlyItsPixels();
     void paintedFiguresLightExactlyTheirRuns();
+    void pixelIsABlockOnADenserImage_data();
     void pixelIsABlockOnADenserImage();
     void canvasLineMovesThePen();
     void canvasNormalisesCorners_data();
@@ -302,10 +304,39 @@ void CanvasTest::paintedFiguresLightExactlyTheirRuns() {
     QCOMPARE(PixelPattern(image, image.rect()), expected);
 }
 
-// On a screen with two device pixels to a pixel, the picture keeps its shape at twice the size.
+void CanvasTest::pixelIsABlockOnADenserImage_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("two device pixels to a pixel") << qreal(2)
+                                                  << QStringList{
+                                                         "rrrrrr......", //
+                                                         "rrrrrr......", //
+                                                         "............", //
+                                                         "............", //
+                                                         "rr......bbbb", //
+                                                         "rr......bbbb", //
+                                                         "rr......bbbb", //
+                                                         "rr......bbbb",
+                                                     };
+    // Pixel n covers the device pixels from round(1.5·n) up to round(1.5·(n + 1)): blocks of
+    // two and one by turns, with neither gaps nor overlaps.
+    QTest::newRow("one and a half") << qreal(1.5)
+                                    << QStringList{
+                                           "rrrrr....", //
+                                           "rrrrr....", //
+                                           ".........", //
+                                           "rr....bbb", //
+                                           "rr....bbb", //
+                                           "rr....bbb",
+                                       };
+}
+
+// On a screen with more device pixels to a pixel, the picture keeps its shape, larger.
 void CanvasTest::pixelIsABlockOnADenserImage() {
-    QImage dense = BlankImage(QSize(12, 8), Qt::white);
-    dense.setDevicePixelRatio(2);
+    QFETCH(qreal, ratio);
+    QFETCH(QStringList, expected);
+    QImage dense = BlankImage(QSize(qCeil(6 * ratio), qCeil(4 * ratio)), Qt::white);
+    dense.setDevicePixelRatio(ratio);
     sorbix::ImageCanvas canvas(dense, sorbix::GraphFont(), Qt::black);
     canvas.SetPenColor(Qt::red);
     canvas.SetBrushColor(Qt::blue);
@@ -314,17 +345,6 @@ void CanvasTest::pixelIsABlockOnADenserImage() {
     canvas.FillRect(4, 2, 6, 4);
     canvas.MoveTo(0, 3);
     canvas.LineTo(0, 1);
-
-    const QStringList expected = {
-        "rrrrrr......", //
-        "rrrrrr......", //
-        "............", //
-        "............", //
-        "rr......bbbb", //
-        "rr......bbbb", //
-        "rr......bbbb", //
-        "rr......bbbb",
-    };
     QCOMPARE(PixelPattern(dense, dense.rect()), expected);
 }
 
@@ -392,7 +412,7 @@ void CanvasTest::canvasNormalisesCorners() {
 void CanvasTest::textIsWrittenOnTheBrushColour() {
     QImage image = BlankImage(QSize(40, 30), Qt::blue);
     const QFont font = sorbix::GraphFont();
-    sorbix::ImageCanvas canvas(image, font, Qt::black);
+    sorbix::ImageCanvas canvas(image, font, Qt::darkGreen);
     canvas.SetBrushColor(Qt::white);
     canvas.SetPenColor(Qt::red);
     canvas.TextOut(5, 6, QStringLiteral("20"));
@@ -409,8 +429,8 @@ void CanvasTest::textIsWrittenOnTheBrushColour() {
             }
             // Inside the box: the background in the brush colour, the glyphs in the text
             // colour, never the pen's.
-            QVERIFY(pixel == 0xffffff || pixel == 0x000000);
-            glyphPixels += pixel == 0x000000;
+            QVERIFY(pixel == 0xffffff || pixel == 0x008000);
+            glyphPixels += pixel == 0x008000;
         }
     QVERIFY(glyphPixels > 10);
 }

@@ -49,7 +49,8 @@ float Scale(int pixels, double maximum) {
 // integer's range is an invalid operation. The result stays extended: sums of it with a
 // 32-bit origin are exact there and cannot overflow.
 long double ScaledPixels(long double value, float scale) {
-    // The default rounding mode; the inexact flag rint may raise is read by nothing here.
+    // rint compiles to one instruction where nearbyint is a library call; they differ only in
+    // the inexact flag, which nothing here reads.
     const long double rounded = std::rint(value * scale);
     if (!(rounded >= -0x1p63L && rounded < 0x1p63L))
         throw ProgramError(messages::InvalidOperation);

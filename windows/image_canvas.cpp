@@ -2,14 +2,16 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace sorbix {
 namespace {
 
+// The whole pixels the image holds; an image sized up to whole device pixels holds no more.
 PixelArea LogicalArea(const QImage& image) {
-    const QSize size = image.deviceIndependentSize().toSize();
-    return {size.width(), size.height()};
+    const QSizeF size = image.deviceIndependentSize();
+    return {qFloor(size.width()), qFloor(size.height())};
 }
 
 // The first device pixel of a logical coordinate, kept on the image.
@@ -21,7 +23,9 @@ int DevicePixel(int logical, qreal ratio, int limit) {
 
 ImageCanvas::ImageCanvas(QImage& image, const QFont& font, const QColor& textColor)
     : image_(image), ratio_(image.devicePixelRatio()), area_(LogicalArea(image)), font_(font),
-      textColor_(textColor) {}
+      textColor_(textColor) {
+    Q_ASSERT(image.depth() == 32); // each pixel is stored as one QRgb
+}
 
 // The picture is made of many pieces of a few pixels each; storing them directly costs a
 // fraction of what a painter spends on each piece.
@@ -64,9 +68,9 @@ void ImageCanvas::PaintText(QPoint topLeft, const QString& text) {
     const auto visible = VisiblePart(box, area_);
     if (!visible)
         return;
+    Fill(*visible, BrushColor().rgb());
     QPainter painter(&image_);
     painter.setFont(font_);
-    painter.fillRect(*visible, BrushColor());
     painter.setPen(textColor_);
     painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }

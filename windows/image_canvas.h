@@ -8,9 +8,10 @@
 
 namespace sorbix {
 
-// A canvas that draws onto an image by setting exactly the pixels the canvas rules say, with
-// no smoothing; text is written through a painter in the given font and colour. On an image
-// with a device pixel ratio above 1 each pixel is the block of device pixels it covers.
+// A canvas that draws onto a 32-bit image (RGB32 or ARGB32) by setting exactly the pixels the
+// canvas rules say, with no smoothing; text is written through a painter in the given font and
+// colour. On an image with a device pixel ratio above 1 each pixel is the block of device
+// pixels it covers.
 class ImageCanvas final : public Canvas {
 public:
     ImageCanvas(QImage& image, const QFont& font, const QColor& textColor);

@@ -5,6 +5,7 @@
 #include "Sorbix_help.h"
 #include "Sorbix_little.h"
 #include "Sorbix_main.h"
+#include "extended_precision.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ template <typename Window> void DestroyWindow(Window*& window) {
 } // namespace
 
 void PrepareApplication(QApplication& application) {
+    EnsureExtendedPrecision();
     application.setApplicationName(QStringLiteral("Sorbix"));
     // Lets a desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorbix.Sorbix"));

@@ -4,8 +4,9 @@ class QApplication;
 
 namespace sorbix {
 
-// Names the application and lets only the main window end the program: the graph window
-// refuses to close, so "quit when the last window closes" would never come.
+// Sets the full precision the calculation needs, names the application and lets only the main
+// window end the program: the graph window refuses to close, so "quit when the last window
+// closes" would never come.
 void PrepareApplication(QApplication& application);
 
 // The five windows of the program, created in their fixed order (Form1, AboutBox, Form2, Form3,

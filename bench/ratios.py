@@ -58,8 +58,11 @@ def main(paths):
         ("desktop run / run without windows (long search)",
          lambda: time("DesktopRun/long_search", "real_time")
          / time("RunWithoutWindows/long_search", "real_time"), 1.5),
-        ("start-up / bare Qt window", lambda: time("StartUp/sorbix", "real_time")
-         / time("StartUp/bare_window", "real_time"), 1.3),
+        # Every window that shows text pays for starting the font system, so the program is
+        # held against a bare window showing one line of text.
+        ("start-up / bare Qt window showing one line of text",
+         lambda: time("StartUp/sorbix", "real_time")
+         / time("StartUp/bare_window_with_text", "real_time"), 1.25),
         ("peak memory / bare Qt window", lambda: counter("StartUp/sorbix", "peak_rss_kib")
          / counter("StartUp/bare_window", "peak_rss_kib"), 1.3),
     ]
@@ -74,9 +77,9 @@ def main(paths):
         ok = value <= target
         within += ok
         print(f"  {label:52s} {value:6.3f}   target <= {target}   {'ok' if ok else 'MISSED'}")
-    if "StartUp/bare_window_with_text" in runs and "StartUp/sorbix" in runs:
-        print("for reference (no target): start-up / bare Qt window showing one line of text "
-              f"{time('StartUp/sorbix', 'real_time') / time('StartUp/bare_window_with_text', 'real_time'):.3f}")
+    if "StartUp/bare_window" in runs and "StartUp/sorbix" in runs:
+        print("for reference (no target): start-up / bare Qt window without text "
+              f"{time('StartUp/sorbix', 'real_time') / time('StartUp/bare_window', 'real_time'):.3f}")
     print(f"benchmark ratios: {within} of {len(checks)} within target")
 
 

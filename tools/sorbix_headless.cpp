@@ -1,6 +1,8 @@
 // sorbix-headless [--interrupt-at-pump N] [FILE ...]
 // Runs the calculation on each data text without windows, one run per file in one process,
 // and prints what the windows would show, in a fixed line format that other programs read.
+// sorbix-headless --table [--interrupt-at-pump N] FILE ...
+// Runs each data file from a fresh start and prints one tab-separated row per file.
 
 #include <cstdio>
 #include <iostream>
@@ -12,16 +14,16 @@
 #include <io.h>
 #endif
 
-#include "calculation_run.h"
 #include "data_file.h"
-#include "errors.h"
-#include "memory_window_layer.h"
+#include "headless_run.h"
+#include "table_report.h"
 
 namespace sorbix {
 namespace {
 
 struct Arguments {
     std::uint64_t interruptAtPump = 0;
+    bool table = false;
     std::vector<std::string> files;
 };
 
@@ -42,38 +44,18 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             }
             if (arguments.interruptAtPump == 0)
                 return std::nullopt;
+        } else if (argument == "--table") {
+            arguments.table = true;
         } else {
             arguments.files.push_back(argument);
         }
     }
-    if (arguments.files.empty())
+    if (arguments.files.empty()) {
+        if (arguments.table)
+            return std::nullopt; // a table reads files only
         arguments.files.push_back("-");
-    return arguments;
-}
-
-std::string Double(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
-struct RunResult {
-    std::string outcome; // completed, interrupted or error
-    std::string message; // the error box's text, for an error
-    RunStatistics statistics;
-};
-
-RunResult Run(CalculationState& state, MemoryWindowLayer& windows) {
-    RunResult result;
-    windows.BeginRun();
-    try {
-        const RunOutcome outcome = RunCalculation(state, windows, result.statistics);
-        result.outcome = outcome == RunOutcome::Completed ? "completed" : "interrupted";
-    } catch (const ProgramError& error) {
-        result.outcome = "error";
-        result.message = ErrorBoxText(error.what());
     }
-    return result;
+    return arguments;
 }
 
 std::string Report(int number, const RunResult& result, const CalculationState& state,
@@ -88,10 +70,10 @@ std::string Report(int number, const RunResult& result, const CalculationState& 
     for (const Cell cell : AllCells)
         out += std::string("cell ") + CellName(cell) + " " + windows.CellText(cell) + "\n";
     for (int method = 1; method <= MethodCount; ++method)
-        out += "fit " + std::to_string(method) + " " + Double(state.GammaFit[method]) + " " +
-               Double(state.KFit[method]) + "\n";
-    out += "points " + std::to_string(state.PointCount) + " " + Double(state.ConcMax) + " " +
-           Double(state.AdsMax) + "\n";
+        out += "fit " + std::to_string(method) + " " + ExactDouble(state.GammaFit[method]) + " " +
+               ExactDouble(state.KFit[method]) + "\n";
+    out += "points " + std::to_string(state.PointCount) + " " + ExactDouble(state.ConcMax) + " " +
+           ExactDouble(state.AdsMax) + "\n";
     out += "evaluations " + std::to_string(result.statistics.evaluations[0]) + " " +
            std::to_string(result.statistics.evaluations[1]) + "\n";
     out += "flags " + std::to_string(windows.interruptFlag) + " " +
@@ -99,18 +81,18 @@ std::string Report(int number, const RunResult& result, const CalculationState& 
     return out;
 }
 
-int Main(int argc, char** argv) {
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY); // the format's line ends are "\n" everywhere
-    _setmode(_fileno(stdin), _O_BINARY);
-#endif
-    const std::optional<Arguments> arguments = ParseArguments(argc, argv);
-    if (!arguments) {
-        std::cerr << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]  (N >= 1)\n";
-        return 2;
-    }
+void Write(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// Exit status 2 when the output could not be written whole, else `status`.
+int Flushed(int status) {
+    return std::fflush(stdout) == 0 ? status : 2;
+}
+
+int PrintRuns(const Arguments& arguments) {
     std::vector<std::string> texts;
-    for (const auto& file : arguments->files) {
+    for (const auto& file : arguments.files) {
         std::optional<std::string> text = ReadWholeFile(file);
         if (!text) {
             std::cerr << "sorbix-headless: cannot read " << file << "\n";
@@ -121,14 +103,39 @@ int Main(int argc, char** argv) {
 
     CalculationState state;
     MemoryWindowLayer windows;
-    windows.InterruptAtPump(arguments->interruptAtPump);
+    windows.InterruptAtPump(arguments.interruptAtPump);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         windows.lines.Assign(SplitIntoLines(texts[i]));
-        const RunResult result = Run(state, windows);
-        const std::string report = Report(static_cast<int>(i + 1), result, state, windows);
-        std::fwrite(report.data(), 1, report.size(), stdout);
+        const RunResult result = RunOnce(state, windows);
+        Write(Report(static_cast<int>(i + 1), result, state, windows));
     }
-    return std::fflush(stdout) == 0 ? 0 : 2;
+    return Flushed(0);
+}
+
+// Exit status 1 when any file ended in an error, its own or its data's.
+int PrintTable(const Arguments& arguments) {
+    Write(TableHeader());
+    bool anyError = false;
+    for (const auto& file : arguments.files) {
+        const TableRow row = RunFileForTable(file, arguments.interruptAtPump);
+        anyError = anyError || row.outcome == "error";
+        Write(TableLine(row));
+    }
+    return Flushed(anyError ? 1 : 0);
+}
+
+int Main(int argc, char** argv) {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY); // the format's line ends are "\n" everywhere
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
+    const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    if (!arguments) {
+        std::cerr << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
+                     "       sorbix-headless --table [--interrupt-at-pump N] FILE ...  (N >= 1)\n";
+        return 2;
+    }
+    return arguments->table ? PrintTable(*arguments) : PrintRuns(*arguments);
 }
 
 } // namespace

@@ -1,22 +1,34 @@
 # Runs the headless tool on one golden case and compares its whole output byte for byte.
 #   cmake -DTOOL=<command;args> -DCASE_DIR=<dir> [-DACTUAL=<file>] -P run_case.cmake
 # A case directory holds the data texts 1.txt, 2.txt, ... (run in that order), an optional
-# file "args" with the options, and expected.out.
-file(GLOB inputs RELATIVE "${CASE_DIR}" "${CASE_DIR}/*.txt")
-list(SORT inputs COMPARE NATURAL)
+# file "args" with the options, and expected.out. An optional file "files" names the data
+# files in their order instead, for a case that needs a file that is not there; an optional
+# file "status" holds the exit status the tool must end with (else 0). The tool runs in the
+# case directory, so file names in its output are the same on every system.
+if(EXISTS "${CASE_DIR}/files")
+    file(STRINGS "${CASE_DIR}/files" inputs)
+else()
+    file(GLOB inputs RELATIVE "${CASE_DIR}" "${CASE_DIR}/*.txt")
+    list(SORT inputs COMPARE NATURAL)
+endif()
 set(options "")
 if(EXISTS "${CASE_DIR}/args")
     file(READ "${CASE_DIR}/args" options)
     string(STRIP "${options}" options)
     separate_arguments(options UNIX_COMMAND "${options}")
 endif()
+set(expected_status 0)
+if(EXISTS "${CASE_DIR}/status")
+    file(READ "${CASE_DIR}/status" expected_status)
+    string(STRIP "${expected_status}" expected_status)
+endif()
 execute_process(
     COMMAND ${TOOL} ${options} ${inputs}
     WORKING_DIRECTORY "${CASE_DIR}"
     OUTPUT_VARIABLE actual
     RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the tool exited with ${status}")
+if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "the tool exited with ${status}, not ${expected_status}")
 endif()
 if(ACTUAL)
     file(WRITE "${ACTUAL}" "${actual}")

@@ -1,0 +1,80 @@
+#include "table_report.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace sorbix {
+namespace {
+
+const char* const ModelData = "1 0.2\n2 0.3\n4 0.4";
+
+std::ptrdiff_t Tabs(const std::string& line) {
+    return std::count(line.begin(), line.end(), '\t');
+}
+
+class TableReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("sorbix-table-report-" + std::to_string(stamp));
+        std::filesystem::create_directory(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+        return (folder_ / name).string();
+    }
+
+    std::filesystem::path folder_;
+};
+
+// The second run, stopped at its first pump, reaches only К, Г and the Chebyshev criterion of
+// method 1: every other cell is empty and the other fits zero, not what the first run left.
+TEST_F(TableReport, EachFileStartsAfresh) {
+    const TableRow first = RunFileForTable(Write("1.txt", ModelData), 0);
+    ASSERT_EQ(first.outcome, "completed");
+    for (const std::string& cell : first.cells)
+        EXPECT_FALSE(cell.empty());
+
+    const TableRow second = RunFileForTable(Write("2.txt", ModelData), 1);
+    ASSERT_EQ(second.outcome, "interrupted");
+    const std::vector<std::string> reached(second.cells.begin(), second.cells.begin() + 3);
+    EXPECT_EQ(reached, std::vector<std::string>(first.cells.begin(), first.cells.begin() + 3));
+    for (std::size_t index = 3; index < second.cells.size(); ++index)
+        EXPECT_EQ(second.cells[index], "") << CellName(AllCells[index]);
+    EXPECT_EQ(second.fits, (std::vector<double>{first.fits[0], first.fits[1], 0, 0, 0, 0}));
+}
+
+TEST_F(TableReport, ErrorLeavesCellsAndFitsEmpty) {
+    const std::string file = Write("bad.txt", "1 0.2\n2 x");
+    const TableRow row = RunFileForTable(file, 0);
+    EXPECT_EQ(TableLine(row), file + "\terror\t'x' is not a valid floating point value." +
+                                  std::string(18, '\t') + "\n");
+}
+
+TEST(TableLine, HasAColumnForEveryHeading) {
+    TableRow row;
+    row.file = "data.txt";
+    row.outcome = "completed";
+    row.cells.fill("1.00");
+    row.fits = {1, 2, 3, 4, 5, 0.1};
+    const std::string line = TableLine(row);
+    EXPECT_EQ(Tabs(line), Tabs(TableHeader()));
+    EXPECT_TRUE(line.ends_with("\t1\t2\t3\t4\t5\t0.10000000000000001\n")) << line;
+}
+
+TEST(TableLine, TabsAndLineBreaksInsideAFieldShowAsSpaces) {
+    TableRow row;
+    row.file = "a\tb\nc.txt";
+    row.outcome = "error";
+    row.message = "one\r\ntwo";
+    EXPECT_EQ(TableLine(row), "a b c.txt\terror\tone  two" + std::string(18, '\t') + "\n");
+}
+
+} // namespace
+} // namespace sorbix

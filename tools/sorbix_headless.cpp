@@ -15,6 +15,7 @@
 #endif
 
 #include "data_file.h"
+#include "extended_precision.h"
 #include "headless_run.h"
 #include "table_report.h"
 
@@ -125,6 +126,7 @@ int PrintTable(const Arguments& arguments) {
 }
 
 int Main(int argc, char** argv) {
+    EnsureExtendedPrecision();
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY); // the format's line ends are "\n" everywhere
     _setmode(_fileno(stdin), _O_BINARY);

@@ -1,3 +1,4 @@
+#include "data_file_opening.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -6,5 +7,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     sorbix::PrepareApplication(application);
     const sorbix::ProgramWindows windows;
+    sorbix::OpenCommandLineDataFile(QCoreApplication::arguments());
     return QApplication::exec();
 }

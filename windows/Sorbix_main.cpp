@@ -6,14 +6,19 @@
 #include "Sorbix_little.h"
 #include "calculation_run.h"
 #include "data_box.h"
+#include "data_file_opening.h"
 #include "desktop_window_layer.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "pictures.h"
+#include "result_copying.h"
 #include "startup.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -26,8 +31,8 @@ namespace {
 
 using sorbix::Cell;
 
-// Captions of the grid's columns (one per method) and rows (one per quantity); they also name
-// the result cells for assistive technology, since the cells start out empty.
+// Captions of the grid's columns (one per method) and rows (one per quantity); they also
+// describe the result cells to assistive technology.
 const QString ColumnCaptions[] = {QStringLiteral("Метод наим. квадратов"),
                                   QStringLiteral("Подбор по критерию Чебышева"),
                                   QStringLiteral("Подбор по квадратам отклонений")};
@@ -116,6 +121,7 @@ TForm1::TForm1(QWidget* parent)
         QStringLiteral("G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, "
                        "синяя - по Чебышеву, зеленая - по квадратам отклонений"));
     Button1->setEnabled(false);
+    setAcceptDrops(true);
     CreateResultGrid();
     PlaceControls();
     SetTabOrder();
@@ -135,8 +141,10 @@ void TForm1::CreateResultGrid() {
             auto* label = Named(new QLabel(this), sorbix::CellName(place.cell));
             label->setGeometry(left, top, CellWidth, CellHeight);
             label->setAlignment(Qt::AlignCenter);
-            label->setAccessibleName(RowCaptions[row] + QStringLiteral(", ") +
-                                     ColumnCaptions[column]);
+            // Its name stays the number it shows, as any label's; the description says
+            // which quantity of which method that number is.
+            label->setAccessibleDescription(RowCaptions[row] + QStringLiteral(", ") +
+                                            ColumnCaptions[column]);
             cells_[static_cast<std::size_t>(place.cell)] = label;
         }
 }
@@ -221,6 +229,14 @@ void TForm1::Button3Click() {
     sorbix::RunHandler([] { Form4->ShowInFront(); });
 }
 
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    sorbix::RunHandler([&] { sorbix::AcceptDataFileDrag(*event); });
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    sorbix::RunHandler([&] { sorbix::DropDataFile(*Memo1, *event); });
+}
+
 // Closing the main window ends the program with all its windows. While a run is in progress
 // the window is locked and takes no close request, as it takes no other input.
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -230,4 +246,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
         else
             event->ignore();
     });
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    sorbix::RunHandler([this, event] { sorbix::OfferResultCopying(*this, *event); });
+}
+
+// The data box takes its own Ctrl+C; the buttons pass the keys they do not use on to here.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (sorbix::IsCopyResultsKey(*event))
+        sorbix::RunHandler([this] { sorbix::CopyResults(*this); });
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -55,6 +55,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A data file dropped anywhere on the window opens in the data box.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Copying the result grid: its context menu, and Ctrl+C outside the data box.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateResultGrid();

@@ -1,8 +1,10 @@
 #include "data_box.h"
 
+#include "data_file_opening.h"
 #include "error_box.h"
 #include "errors.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -100,6 +102,27 @@ void DataBox::insertFromMimeData(const QMimeData* source) {
         QString text = source->text();
         text.remove(QChar(u'\0'));
         insertPlainText(text);
+    });
+}
+
+void DataBox::dragEnterEvent(QDragEnterEvent* event) {
+    RunHandler([&] {
+        if (!AcceptDataFileDrag(*event))
+            QPlainTextEdit::dragEnterEvent(event);
+    });
+}
+
+void DataBox::dragMoveEvent(QDragMoveEvent* event) {
+    RunHandler([&] {
+        if (!AcceptDataFileDrag(*event))
+            QPlainTextEdit::dragMoveEvent(event);
+    });
+}
+
+void DataBox::dropEvent(QDropEvent* event) {
+    RunHandler([&] {
+        if (!DropDataFile(*this, *event))
+            QPlainTextEdit::dropEvent(event);
     });
 }
 

@@ -1,0 +1,77 @@
+#include "data_file_opening.h"
+
+#include "Sorbix_main.h"
+#include "data_box.h"
+#include "data_file.h"
+#include "error_box.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStringList>
+#include <QUrl>
+#include <filesystem>
+#include <optional>
+
+namespace sorbix {
+namespace {
+
+// Only a copy: a drop accepted as a move would have the file manager delete the file.
+std::optional<QString> DraggedFile(const QDropEvent& event) {
+    if (!(event.possibleActions() & Qt::CopyAction) || !event.mimeData()->hasUrls())
+        return std::nullopt;
+    for (const QUrl& url : event.mimeData()->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return std::nullopt;
+}
+
+void AcceptAsCopy(QDropEvent& event) {
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+}
+
+// Taken from UTF-8, the path names the same file on Windows as on Linux.
+std::filesystem::path FileSystemPath(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
+                         static_cast<std::size_t>(utf8.size()));
+}
+
+void ReplaceText(DataBox& box, const QString& text) {
+    box.selectAll();
+    box.insertPlainText(text);
+}
+
+} // namespace
+
+void OpenDataFile(DataBox& box, const QString& path) {
+    RunHandler([&] {
+        const std::string text =
+            ReadDataFile(FileSystemPath(path), QDir::toNativeSeparators(path).toStdString());
+        ReplaceText(box, QString::fromStdString(text));
+    });
+}
+
+void OpenCommandLineDataFile(const QStringList& arguments) {
+    if (arguments.size() > 1)
+        OpenDataFile(*Form1->Memo1, arguments[1]);
+}
+
+bool AcceptDataFileDrag(QDropEvent& event) {
+    if (!DraggedFile(event))
+        return false;
+    AcceptAsCopy(event);
+    return true;
+}
+
+bool DropDataFile(DataBox& box, QDropEvent& event) {
+    const std::optional<QString> file = DraggedFile(event);
+    if (!file)
+        return false;
+    AcceptAsCopy(event);
+    OpenDataFile(box, *file);
+    return true;
+}
+
+} // namespace sorbix

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtContainerFwd>
+
+class QDropEvent;
+class QString;
+
+namespace sorbix {
+
+class DataBox;
+
+// Puts the text of a data file into the data box as selecting all and pasting it would, so
+// that the box's change handler runs; the run's clean-up deals with the text later as with any
+// other. A file that cannot be read, is too large or is not text shows the error box, which
+// names the file, and the box keeps its text.
+void OpenDataFile(DataBox& box, const QString& path);
+
+// `sorbix FILE`: opens the first argument after the program's name in the main window's data
+// box. Further arguments are left alone, since the box holds one data text.
+void OpenCommandLineDataFile(const QStringList& arguments);
+
+// A file dragged onto the main window or the data box. AcceptDataFileDrag accepts a drag
+// (entering or moving) that carries a local file and lets it be copied; DropDataFile opens the
+// first such file. Both leave any other drag alone and return false, for the widget to treat as
+// it would without them. A locked window gets no drag at all: Qt does not offer one to a
+// disabled widget.
+bool AcceptDataFileDrag(QDropEvent& event);
+bool DropDataFile(DataBox& box, QDropEvent& event);
+
+} // namespace sorbix

@@ -197,7 +197,7 @@ void MainWindowTest::everyResultCellLiesInItsBox() {
                 frame->geometry() == QRect(label.left(), label.top() - 6, 70, 25))
                 ++boxes;
         QVERIFY2(boxes == 1, sorbix::CellName(cell));
-        QVERIFY(!Form1->CellLabel(cell)->accessibleName().isEmpty());
+        QVERIFY(!Form1->CellLabel(cell)->accessibleDescription().isEmpty());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "startup.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,7 +38,8 @@ bool IsUsersCloseRequest(const QCloseEvent& event) {
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent), PaintBox1(new sorbix::PaintBox(this)), AskConfirmation(ExecBox) {
+    : QWidget(parent), PaintBox1(new sorbix::PaintBox(this)), AskConfirmation(ExecBox),
+      AskPictureFileName(sorbix::AskPictureFileNameInDialog) {
     setWindowTitle(QStringLiteral("Sorbix - график"));
     setFont(sorbix::GraphFont());
     move(DesignPosition);
@@ -45,6 +47,10 @@ TForm2::TForm2(QWidget* parent)
 
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setAccessibleName(QStringLiteral("график"));
+    PaintBox1->setAccessibleDescription(
+        QStringLiteral("Точки и кривые трех методов. Те же числа можно скопировать текстом из "
+                       "таблицы результатов главного окна: ее контекстное меню или Ctrl+C вне "
+                       "поля данных"));
     PaintBox1->SetColor(sorbix::PaintBoxColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,9 +91,24 @@ void TForm2::closeEvent(QCloseEvent* event) {
     event->setAccepted(canClose);
 }
 
+void TForm2::contextMenuEvent(QContextMenuEvent* event) {
+    sorbix::RunHandler([this, event] {
+        sorbix::OfferPictureMenu(
+            *this, event->globalPos(), [this] { return Picture(); }, AskPictureFileName);
+    });
+}
+
+QImage TForm2::Picture() const {
+    return PaintBox1->Picture([this](sorbix::Canvas& canvas) { DrawFromState(canvas); });
+}
+
+void TForm2::DrawFromState(sorbix::Canvas& canvas) const {
+    sorbix::DrawGraph(canvas, Calculation, Tag, PaintBox1->width(), PaintBox1->height());
+}
+
 void TForm2::DrawPicture(sorbix::Canvas& canvas) noexcept {
     try {
-        sorbix::DrawGraph(canvas, Calculation, Tag, PaintBox1->width(), PaintBox1->height());
+        DrawFromState(canvas);
         reportedFault_.reset();
     } catch (const std::exception& error) {
         ReportDrawingFault(error.what(), std::current_exception());

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "graph_export.h"
+
 #include <QWidget>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 
+class QImage;
 class QMessageBox;
 
 namespace sorbix {
@@ -33,12 +36,23 @@ public:
     // Tests replace it so that nothing waits for a user.
     std::function<int(QMessageBox& box)> AskConfirmation;
 
+    // The picture the window shows, drawn anew at its present size. A drawing fault is
+    // thrown to the caller, not reported.
+    QImage Picture() const;
+
+    // Asks where the picture is to be saved; tests replace it so that nothing waits for a
+    // user.
+    sorbix::PictureFileQuestion AskPictureFileName;
+
 protected:
     // Only the user's own requests are asked about and refused; the program's end and Qt's
     // closing of all windows on quitting go through.
     void closeEvent(QCloseEvent* event) override;
+    // Copying and saving the picture. A locked window gets no such request.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void DrawFromState(sorbix::Canvas& canvas) const;
     void DrawPicture(sorbix::Canvas& canvas) noexcept;
     void ReportDrawingFault(const std::string& message, std::exception_ptr fault);
 

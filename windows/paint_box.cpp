@@ -29,8 +29,7 @@ void PaintBox::changeEvent(QEvent* event) {
     QAccessible::updateAccessibility(&notice);
 }
 
-// Drawn anew at every paint into an image the size of the box, which then covers it whole.
-void PaintBox::paintEvent(QPaintEvent*) {
+QImage PaintBox::Picture(const std::function<void(Canvas&)>& draw) const {
     const qreal ratio = devicePixelRatio();
     QImage picture(QSize(qCeil(width() * ratio), qCeil(height() * ratio)), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
@@ -39,9 +38,14 @@ void PaintBox::paintEvent(QPaintEvent*) {
     // disabled widget.
     ImageCanvas canvas(picture, font(), palette().color(QPalette::Active, QPalette::WindowText));
     canvas.SetBrushColor(color_);
-    if (OnPaint)
-        OnPaint(canvas);
-    QPainter(this).drawImage(QPoint(0, 0), picture);
+    if (draw)
+        draw(canvas);
+    return picture;
+}
+
+// Drawn anew at every paint into an image the size of the box, which then covers it whole.
+void PaintBox::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(QPoint(0, 0), Picture(OnPaint));
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

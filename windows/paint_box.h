@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -19,6 +20,10 @@ public:
 
     QColor Color() const { return color_; }
     void SetColor(const QColor& color);
+
+    // What the box shows at its present size, drawn by the given drawing onto the canvas the
+    // paint handler gets; the paint event itself shows the paint handler's picture.
+    QImage Picture(const std::function<void(Canvas&)>& draw) const;
 
     // Runs inside Qt's paint event, where no exception may escape and no modal box may open:
     // the handler deals with its own errors.

@@ -1,0 +1,477 @@
+// Getting the results out of the program: the result grid copied as a table, the graph copied
+// and saved as a picture, and the result cells as assistive technology reads them.
+#include "Sorbix_graf.h"
+#include "Sorbix_little.h"
+#include "Sorbix_main.h"
+#include "data_box.h"
+#include "error_box.h"
+#include "errors.h"
+#include "paint_box.h"
+#include "result_copying.h"
+#include "startup.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+using sorbix::Cell;
+using Ask = std::function<void()>; // asks for a copy as the user would
+Q_DECLARE_METATYPE(Ask)
+
+namespace {
+
+const QString ExampleData = QStringLiteral("0,01\t0,52\n0,02\t1,12\n0,04\t1,55\n0,06\t1,98\n"
+                                           "0,08\t2,10\n0,10\t2,35\n0,14\t2,44\n0,18\t2,69\n"
+                                           "0,24\t2,71\n0,30\t2,86\n");
+
+// Thirty noisy points whose searches pump messages thousands of times: long enough to be
+// interrupted, or to be tried while the windows are locked.
+const QString NoisyData = QStringLiteral(
+    "5.684 1.2589\n13.303 2.4655\n7.000 1.5073\n8.843 1.7524\n17.929 3.0969\n12.843 2.4700\n"
+    "9.240 1.9236\n3.572 0.8051\n2.316 0.5461\n2.939 0.6667\n16.661 3.0682\n1.996 0.4711\n"
+    "16.861 2.9927\n15.142 2.7437\n3.119 0.6903\n6.209 1.3515\n9.263 1.9307\n17.882 3.1062\n"
+    "8.697 1.7315\n11.695 2.2897\n11.727 2.2235\n12.247 2.3061\n16.828 3.0147\n2.031 0.4819\n"
+    "18.883 3.2564\n18.595 3.2110\n10.690 2.1229\n15.820 2.8098\n0.791 0.1829\n7.728 1.6350\n");
+
+// What sorbix-headless prints for ExampleData, and for NoisyData stopped during the first
+// search, as the grid shows it row by row.
+const QString ExampleText = QStringLiteral("\tМетод наим. квадратов\tПодбор по критерию Чебышева\t"
+                                           "Подбор по квадратам отклонений\n"
+                                           "К\t1.706E+01\t2.108E+01\t2.403E+01\n"
+                                           "Г\t3.73\t3.38\t3.24\n"
+                                           "Критерий Чебышева\t0.2859\t0.1162\t0.1085\n"
+                                           "Сумма квадратов ошибок\t0.2416\t0.0553\t0.0365\n");
+const QString ExampleHtml = QStringLiteral(
+    "<html><head><meta charset=\"utf-8\"></head><body><table>\n"
+    "<tr><th></th><th>Метод наим. квадратов</th><th>Подбор по критерию Чебышева</th>"
+    "<th>Подбор по квадратам отклонений</th></tr>\n"
+    "<tr><th>К</th><td>1.706E+01</td><td>2.108E+01</td><td>2.403E+01</td></tr>\n"
+    "<tr><th>Г</th><td>3.73</td><td>3.38</td><td>3.24</td></tr>\n"
+    "<tr><th>Критерий Чебышева</th><td>0.2859</td><td>0.1162</td><td>0.1085</td></tr>\n"
+    "<tr><th>Сумма квадратов ошибок</th><td>0.2416</td><td>0.0553</td><td>0.0365</td></tr>\n"
+    "</table></body></html>\n");
+const QString InterruptedText =
+    QStringLiteral("\tМетод наим. квадратов\tПодбор по критерию Чебышева\t"
+                   "Подбор по квадратам отклонений\n"
+                   "К\t1.748E-02\t\t\n"
+                   "Г\t13.58\t\t\n"
+                   "Критерий Чебышева\t0.1435\t\t\n"
+                   "Сумма квадратов ошибок\t\t\t\n");
+const QString InterruptedHtml =
+    QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n"
+                   "<tr><th></th><th>Метод наим. квадратов</th><th>Подбор по критерию Чебышева</th>"
+                   "<th>Подбор по квадратам отклонений</th></tr>\n"
+                   "<tr><th>К</th><td>1.748E-02</td><td></td><td></td></tr>\n"
+                   "<tr><th>Г</th><td>13.58</td><td></td><td></td></tr>\n"
+                   "<tr><th>Критерий Чебышева</th><td>0.1435</td><td></td><td></td></tr>\n"
+                   "<tr><th>Сумма квадратов ошибок</th><td></td><td></td><td></td></tr>\n"
+                   "</table></body></html>\n");
+
+// Put on the clipboard before each copy, to show whether the copy replaced it.
+const QString Untouched = QStringLiteral("untouched");
+
+const QString CopyResultsCaption = QStringLiteral("Копировать результаты");
+const QString CopyPictureCaption = QStringLiteral("Копировать рисунок");
+const QString SavePictureCaption = QStringLiteral("Сохранить рисунок как...");
+
+QWidget* MainControl(const char* name) {
+    return Form1->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+// Runs the calculation on the text; with interrupt, the progress window's button is clicked
+// as soon as the run lets a click through. While locked is called at that moment, with the
+// windows locked.
+void Run(const QString& text, bool interrupt = false, const Ask& whileLocked = {}) {
+    Form1->Memo1->setPlainText(text);
+    QTimer clicker;
+    clicker.setInterval(0);
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (!Form3->isVisible())
+            return;
+        clicker.stop();
+        if (whileLocked)
+            whileLocked();
+        if (interrupt)
+            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+    });
+    if (interrupt || whileLocked)
+        clicker.start();
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+}
+
+// The context menu that a right click at the point of the widget opens, if any.
+QMenu* ContextMenuAt(QWidget* widget, QPoint point) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QMenu* ContextMenuOver(QWidget* widget) {
+    return ContextMenuAt(widget, widget->rect().center());
+}
+
+// Captions without the shortcut that a tab sets off.
+QStringList Captions(const QMenu& menu) {
+    QStringList captions;
+    for (const QAction* action : menu.actions())
+        captions << action->text().section(QLatin1Char('\t'), 0, 0);
+    return captions;
+}
+
+void CloseMenus() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+// Chooses the command as the user does, which also closes the menu.
+void Choose(QMenu* menu, const QString& caption) {
+    QVERIFY(menu);
+    const qsizetype index = Captions(*menu).indexOf(caption);
+    QVERIFY2(index >= 0, qPrintable(caption));
+    menu->setActiveAction(menu->actions()[index]);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
+void ChooseOverGrid(const QString& caption) {
+    Choose(ContextMenuOver(Form1->CellLabel(Cell::Label13)), caption);
+}
+
+void ChooseOverGraph(const QString& caption) {
+    Choose(ContextMenuOver(Form2->PaintBox1), caption);
+}
+
+QString AccessibleText(QObject* object, QAccessible::Text text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(text) : QStringLiteral("no interface");
+}
+
+QImage Rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ShownPicture() {
+    return Rgb(Form2->PaintBox1->grab().toImage());
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace
+
+class ResultsOutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cellsAreNamedByTheirNumbersAndDescribedByTheirPlace();
+    void everyOtherControlSaysWhatItIs();
+    void copyPutsTheGridOnTheClipboardAsATable_data();
+    void copyPutsTheGridOnTheClipboardAsATable();
+    void gridMenuIsOfferedOverTheGridOnly_data();
+    void gridMenuIsOfferedOverTheGridOnly();
+    void dataBoxKeepsItsOwnCopy();
+    void tableTextsAreEscapedInHtml();
+    void nothingIsOfferedWhileARunHoldsTheWindowsLocked();
+
+    void graphMenuOffersCopyAndSave();
+    void copiedPictureIsWhatTheWindowShows();
+    void savedPictureIsWhatTheWindowShowsOrNothing_data();
+    void savedPictureIsWhatTheWindowShowsOrNothing();
+    void drawingFaultIsShownInsteadOfAPicture_data();
+    void drawingFaultIsShownInsteadOfAPicture();
+
+private:
+    std::optional<sorbix::ProgramWindows> windows_;
+    QStringList errorBoxes_;
+};
+
+void ResultsOutTest::initTestCase() {
+    sorbix::PrepareApplication(*qApp);
+}
+
+void ResultsOutTest::init() {
+    Calculation = {};
+    errorBoxes_.clear();
+    sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
+    windows_.emplace();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QApplication::clipboard()->setText(Untouched);
+}
+
+void ResultsOutTest::cleanup() {
+    CloseMenus();
+    windows_.reset();
+    sorbix::SetErrorBoxPresenter({});
+}
+
+void ResultsOutTest::cellsAreNamedByTheirNumbersAndDescribedByTheirPlace() {
+    struct Expected {
+        Cell cell;
+        const char* number;
+        const char* description;
+    };
+    const Expected cells[] = {
+        {Cell::Label3, "1.706E+01", "К, Метод наим. квадратов"},
+        {Cell::Label4, "3.73", "Г, Метод наим. квадратов"},
+        {Cell::Label5, "0.2859", "Критерий Чебышева, Метод наим. квадратов"},
+        {Cell::Label6, "0.2416", "Сумма квадратов ошибок, Метод наим. квадратов"},
+        {Cell::Label11, "2.108E+01", "К, Подбор по критерию Чебышева"},
+        {Cell::Label12, "3.38", "Г, Подбор по критерию Чебышева"},
+        {Cell::Label13, "0.1162", "Критерий Чебышева, Подбор по критерию Чебышева"},
+        {Cell::Label14, "0.0553", "Сумма квадратов ошибок, Подбор по критерию Чебышева"},
+        {Cell::Label16, "2.403E+01", "К, Подбор по квадратам отклонений"},
+        {Cell::Label17, "3.24", "Г, Подбор по квадратам отклонений"},
+        {Cell::Label18, "0.1085", "Критерий Чебышева, Подбор по квадратам отклонений"},
+        {Cell::Label19, "0.0365", "Сумма квадратов ошибок, Подбор по квадратам отклонений"},
+    };
+    for (const Expected& expected : cells) {
+        QLabel* label = Form1->CellLabel(expected.cell);
+        QCOMPARE(AccessibleText(label, QAccessible::Name), QString());
+        QCOMPARE(AccessibleText(label, QAccessible::Description),
+                 QString::fromUtf8(expected.description));
+    }
+    Run(ExampleData);
+    for (const Expected& expected : cells) {
+        QLabel* label = Form1->CellLabel(expected.cell);
+        QCOMPARE(AccessibleText(label, QAccessible::Name), QString::fromUtf8(expected.number));
+        QCOMPARE(AccessibleText(label, QAccessible::Description),
+                 QString::fromUtf8(expected.description));
+    }
+}
+
+// The graph tells where its numbers are to be had as text, by the shortcut that copies them.
+void ResultsOutTest::everyOtherControlSaysWhatItIs() {
+    const char* controls[] = {"Button1", "Memo1",   "Button2", "Button3", "Image1", "Label1",
+                              "Label2",  "Label15", "Label7",  "Label8",  "Label9", "Label10"};
+    for (const char* name : controls)
+        QVERIFY2(!AccessibleText(MainControl(name), QAccessible::Name).isEmpty(), name);
+    QVERIFY(!AccessibleText(Form2->PaintBox1, QAccessible::Name).isEmpty());
+    const QString graph = AccessibleText(Form2->PaintBox1, QAccessible::Description);
+    QVERIFY2(graph.contains(QStringLiteral("таблицы результатов главного окна")),
+             qPrintable(graph));
+    QVERIFY2(graph.contains(QStringLiteral("контекстное меню")), qPrintable(graph));
+    QVERIFY2(graph.contains(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)),
+             qPrintable(graph));
+}
+
+void ResultsOutTest::copyPutsTheGridOnTheClipboardAsATable_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("interrupt");
+    QTest::addColumn<Ask>("ask");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    const Ask menuOverACell = [] { ChooseOverGrid(CopyResultsCaption); };
+    const Ask menuOverACaption = [] {
+        Choose(ContextMenuOver(Form1->Label10), CopyResultsCaption);
+    };
+    const Ask keyOnTheCalculateButton = [] {
+        QTest::keyClick(Form1->Button1, Qt::Key_C, Qt::ControlModifier);
+    };
+    QTest::newRow("finished run, menu over a cell")
+        << ExampleData << false << menuOverACell << ExampleText << ExampleHtml;
+    QTest::newRow("finished run, Ctrl+C")
+        << ExampleData << false << keyOnTheCalculateButton << ExampleText << ExampleHtml;
+    QTest::newRow("interrupted run, menu over a caption")
+        << NoisyData << true << menuOverACaption << InterruptedText << InterruptedHtml;
+    QTest::newRow("interrupted run, Ctrl+C")
+        << NoisyData << true << keyOnTheCalculateButton << InterruptedText << InterruptedHtml;
+}
+
+void ResultsOutTest::copyPutsTheGridOnTheClipboardAsATable() {
+    QFETCH(QString, data);
+    QFETCH(bool, interrupt);
+    QFETCH(Ask, ask);
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    Run(data, interrupt);
+    QApplication::clipboard()->setText(Untouched);
+
+    ask();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text(), text);
+    QCOMPARE(copied->html(), html);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(errorBoxes_.isEmpty());
+}
+
+void ResultsOutTest::gridMenuIsOfferedOverTheGridOnly_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("cell") << "Label3" << QPoint(35, 6) << true;
+    QTest::newRow("edge of a cell's box") << "Bevel12" << QPoint(1, 1) << true;
+    QTest::newRow("column caption") << "Label15" << QPoint(38, 5) << true;
+    QTest::newRow("row caption") << "Label9" << QPoint(20, 5) << true;
+    QTest::newRow("calculate button") << "Button1" << QPoint(30, 12) << true;
+    QTest::newRow("formula") << "Image1" << QPoint(120, 16) << false;
+    QTest::newRow("help button") << "Button3" << QPoint(25, 14) << false;
+    QTest::newRow("data box, its own menu") << "Memo1" << QPoint(100, 100) << false;
+}
+
+void ResultsOutTest::gridMenuIsOfferedOverTheGridOnly() {
+    QFETCH(QString, control);
+    QFETCH(QPoint, point);
+    QFETCH(bool, offered);
+    Form1->Button1->setEnabled(true);
+    QWidget* widget = MainControl(qPrintable(control));
+    QVERIFY(widget);
+
+    const QMenu* menu = ContextMenuAt(widget, point);
+    const bool ours = menu && Captions(*menu) == QStringList{CopyResultsCaption};
+    QCOMPARE(ours, offered);
+}
+
+void ResultsOutTest::dataBoxKeepsItsOwnCopy() {
+    Run(ExampleData);
+    Form1->Memo1->setPlainText(QStringLiteral("1 0.2"));
+    Form1->Memo1->selectAll();
+    QTest::keyClick(Form1->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1 0.2"));
+}
+
+void ResultsOutTest::tableTextsAreEscapedInHtml() {
+    const sorbix::ResultTable table{{QStringLiteral("a<b"), QStringLiteral("\"c\"")},
+                                    {QStringLiteral("x & y")},
+                                    {QStringList{QString(), QStringLiteral("1>0")}}};
+    QCOMPARE(sorbix::ResultTableText(table), QStringLiteral("\ta<b\t\"c\"\nx & y\t\t1>0\n"));
+    QCOMPARE(sorbix::ResultTableHtml(table),
+             QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n"
+                            "<tr><th></th><th>a&lt;b</th><th>&quot;c&quot;</th></tr>\n"
+                            "<tr><th>x &amp; y</th><td></td><td>1&gt;0</td></tr>\n"
+                            "</table></body></html>\n"));
+}
+
+// Qt hands a locked window no input; this shows that the copy has no other way in.
+void ResultsOutTest::nothingIsOfferedWhileARunHoldsTheWindowsLocked() {
+    Run(ExampleData);
+    QApplication::clipboard()->setText(Untouched);
+    bool locked = false;
+    QStringList menus;
+    Run(NoisyData, true, [&] {
+        locked = !Form1->isEnabled() && !Form2->isEnabled();
+        for (QWidget* widget : {static_cast<QWidget*>(Form1->CellLabel(Cell::Label13)),
+                                static_cast<QWidget*>(Form2->PaintBox1)})
+            if (QMenu* menu = ContextMenuOver(widget))
+                menus << Captions(*menu);
+        QTest::keyClick(Form1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Form1->Button1, Qt::Key_C, Qt::ControlModifier);
+    });
+    QVERIFY(locked);
+    QCOMPARE(menus, QStringList());
+    QCOMPARE(QApplication::clipboard()->text(), Untouched);
+}
+
+void ResultsOutTest::graphMenuOffersCopyAndSave() {
+    QMenu* menu = ContextMenuAt(Form2->PaintBox1, QPoint(100, 100));
+    QVERIFY(menu);
+    QCOMPARE(Captions(*menu), (QStringList{CopyPictureCaption, SavePictureCaption}));
+}
+
+// At a size of its own, so that the picture is the window's and not the design's.
+void ResultsOutTest::copiedPictureIsWhatTheWindowShows() {
+    Run(ExampleData);
+    Form2->resize(600, 310);
+    QCoreApplication::processEvents();
+
+    ChooseOverGraph(CopyPictureCaption);
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(600, 310));
+    QCOMPARE(Rgb(copied), ShownPicture());
+    QVERIFY(errorBoxes_.isEmpty());
+}
+
+void ResultsOutTest::savedPictureIsWhatTheWindowShowsOrNothing_data() {
+    QTest::addColumn<QString>("target"); // in the test's folder; empty: the user cancels
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QStringList>("entries"); // what the folder holds afterwards
+    // The folder holds an empty folder and a file that is not a picture to begin with.
+    const QStringList before{"folder", "older.png"};
+    QTest::newRow("new file") << "graph.png" << true
+                              << QStringList{"folder", "graph.png", "older.png"};
+    QTest::newRow("over an older file") << "older.png" << true << before;
+    QTest::newRow("cancelled") << QString() << false << before;
+    QTest::newRow("folder that does not exist") << "missing/graph.png" << false << before;
+    QTest::newRow("name of a folder") << "folder" << false << before;
+}
+
+void ResultsOutTest::savedPictureIsWhatTheWindowShowsOrNothing() {
+    QFETCH(QString, target);
+    QFETCH(bool, saved);
+    QFETCH(QStringList, entries);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    QFile older(folder.filePath(QStringLiteral("older.png")));
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write("not a picture") > 0);
+    older.close();
+    const QString path = target.isEmpty() ? QString() : folder.filePath(target);
+    int asked = 0;
+    Form2->AskPictureFileName = [&](QWidget& parent) {
+        asked += &parent == Form2;
+        return path;
+    };
+    Run(ExampleData);
+
+    ChooseOverGraph(SavePictureCaption);
+    QCOMPARE(asked, 1);
+    QCOMPARE(Entries(folder.path()), entries);
+    QVERIFY(Entries(folder.filePath(QStringLiteral("folder"))).isEmpty());
+    const bool failed = !saved && !path.isEmpty();
+    QCOMPARE(errorBoxes_.size(), failed ? 1 : 0);
+    if (failed) {
+        const QString named = QStringLiteral("Не удалось сохранить рисунок в файл \"") +
+                              QDir::toNativeSeparators(path) + QStringLiteral("\"");
+        QVERIFY2(errorBoxes_.first().startsWith(named), qPrintable(errorBoxes_.first()));
+    }
+    if (saved)
+        QCOMPARE(Rgb(QImage(path)), ShownPicture());
+}
+
+void ResultsOutTest::drawingFaultIsShownInsteadOfAPicture_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("copy") << CopyPictureCaption;
+    QTest::newRow("save") << SavePictureCaption;
+}
+
+// The window shows what it drew before the cause; neither that nor a part of a picture may
+// go out as if it were the graph.
+void ResultsOutTest::drawingFaultIsShownInsteadOfAPicture() {
+    QFETCH(QString, command);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    int asked = 0;
+    Form2->AskPictureFileName = [&](QWidget&) {
+        ++asked;
+        return folder.filePath(QStringLiteral("graph.png"));
+    };
+    Run(ExampleData);
+    Calculation.ConcMax = 0;
+
+    ChooseOverGraph(command);
+    const QString division = sorbix::ErrorBoxText(sorbix::messages::DivisionByZero).c_str();
+    QCOMPARE(errorBoxes_, QStringList{division});
+    QCOMPARE(QApplication::clipboard()->text(), Untouched);
+    QCOMPARE(asked, 0);
+    QCOMPARE(Entries(folder.path()), QStringList());
+}
+
+QTEST_MAIN(ResultsOutTest)
+#include "gui_results_out_test.moc"

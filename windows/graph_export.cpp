@@ -1,0 +1,68 @@
+#include "graph_export.h"
+
+#include "error_box.h"
+#include "errors.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QSaveFile>
+
+namespace sorbix {
+namespace {
+
+std::string SaveFailureMessage(const QString& fileName, const QString& reason) {
+    QString message = QStringLiteral("Не удалось сохранить рисунок в файл \"") +
+                      QDir::toNativeSeparators(fileName) + QLatin1Char('"');
+    if (!reason.isEmpty())
+        message += QStringLiteral(": ") + reason;
+    return message.toStdString();
+}
+
+void SaveAsked(const QImage& picture, QWidget& window, const PictureFileQuestion& askFileName) {
+    const QString fileName = askFileName(window);
+    if (!fileName.isEmpty())
+        SavePicture(picture, fileName);
+}
+
+} // namespace
+
+QString AskPictureFileNameInDialog(QWidget& parent) {
+    QFileDialog dialog(&parent, QStringLiteral("Сохранить рисунок"), {},
+                       QStringLiteral("Рисунок PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("Sorbix-график.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void CopyPicture(const QImage& picture) {
+    QApplication::clipboard()->setImage(picture);
+}
+
+// Without a commit the save file removes its temporary file when it goes.
+void SavePicture(const QImage& picture, const QString& fileName) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+        throw ProgramError(SaveFailureMessage(fileName, file.errorString()));
+}
+
+void OfferPictureMenu(QWidget& window, QPoint globalPos, std::function<QImage()> picture,
+                      PictureFileQuestion askFileName) {
+    auto* menu = new QMenu(&window);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Копировать рисунок"), &window,
+                    [picture] { RunHandler([&picture] { CopyPicture(picture()); }); });
+    menu->addAction(QStringLiteral("Сохранить рисунок как..."), &window,
+                    [&window, picture, askFileName] {
+                        RunHandler([&] { SaveAsked(picture(), window, askFileName); });
+                    });
+    menu->popup(globalPos);
+}
+
+} // namespace sorbix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QContextMenuEvent;
+class QKeyEvent;
+class TForm1;
+
+namespace sorbix {
+
+// The result grid as the main window shows it: the captions of its columns and rows, and the
+// texts of its cells row by row.
+struct ResultTable {
+    QStringList columnCaptions;
+    QStringList rowCaptions;
+    QList<QStringList> rows;
+};
+
+ResultTable ShownResults(const TForm1& window);
+
+// A header row with an empty first cell and the column captions, then one row per quantity
+// led by its caption: tab-separated lines for plain text, a table in an HTML page in UTF-8.
+QString ResultTableText(const ResultTable& table);
+QString ResultTableHtml(const ResultTable& table);
+
+// Puts the shown results on the clipboard in both forms, so that they paste as a table into a
+// spreadsheet or a word processor and as text anywhere else.
+void CopyResults(const TForm1& window);
+
+// Ctrl+C that reaches the main window itself, not taken by the data box on its way.
+bool IsCopyResultsKey(const QKeyEvent& event);
+
+// The context menu of the result grid (anywhere inside its frame), made when it is asked for.
+// A locked window gets no such request.
+void OfferResultCopying(TForm1& window, const QContextMenuEvent& event);
+
+} // namespace sorbix

@@ -29,27 +29,31 @@ const struct {
             {Way::DropOnMainWindow, "dropped on the main window"},
             {Way::DropOnDataBox, "dropped on the data box"}};
 
-// A drag as Qt delivers it: it enters, moves (already accepted when the entry was) and is
-// dropped, each step only if the one before was accepted. True when the drop was taken.
-bool DragAndDrop(QWidget* target, const QMimeData& data) {
+using Actions = QList<Qt::DropAction>;
+
+// A drag as Qt delivers it: it enters, moves (taken with the entry's action when the entry was
+// accepted) and is dropped, each step only if the one before was accepted. Gives the action
+// each step was accepted with, as far as they were accepted. Shift makes the drag propose a
+// move.
+Actions DragAndDrop(QWidget* target, const QMimeData& data,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QPoint position = target->rect().center();
-    QDragEnterEvent enter(position, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                          Qt::NoModifier);
+    const Qt::DropActions possible = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(position, possible, &data, Qt::LeftButton, modifiers);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(position, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                        Qt::NoModifier);
+        return {};
+    QDragMoveEvent move(position, possible, &data, Qt::LeftButton, modifiers);
     move.setDropAction(enter.dropAction());
     move.accept();
     QApplication::sendEvent(target, &move);
     if (!move.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(position), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                    Qt::NoModifier);
+        return {enter.dropAction()};
+    QDropEvent drop(QPointF(position), possible, &data, Qt::LeftButton, modifiers);
     QApplication::sendEvent(target, &drop);
-    // A file is only ever copied: a move would let the file manager delete it.
-    return drop.isAccepted() && drop.dropAction() != Qt::MoveAction;
+    if (!drop.isAccepted())
+        return {enter.dropAction(), move.dropAction()};
+    return {enter.dropAction(), move.dropAction(), drop.dropAction()};
 }
 
 QWidget* DropTarget(Way way) {
@@ -64,7 +68,10 @@ void Open(Way way, const QString& path) {
     }
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
-    QVERIFY(DragAndDrop(DropTarget(way), data));
+    // A file is only ever copied, even when the user asks for a move: the file manager would
+    // delete a file that was moved.
+    const Actions copied{Qt::CopyAction, Qt::CopyAction, Qt::CopyAction};
+    QCOMPARE(DragAndDrop(DropTarget(way), data, Qt::ShiftModifier), copied);
 }
 
 QStringList BoxLines() {
@@ -214,7 +221,7 @@ void DataFileTest::commandLineWithoutFileOpensNothing() {
 void DataFileTest::droppedTextIsInsertedAsText() {
     QMimeData data;
     data.setText(QString::fromUtf8("1 0,2\n2\0 0,3", 12));
-    QVERIFY(DragAndDrop(Form1->Memo1->viewport(), data));
+    QCOMPARE(DragAndDrop(Form1->Memo1->viewport(), data).size(), 3);
     QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("1 0,2\n2 0,3"));
     QVERIFY(Form1->Button1->isEnabled());
 }
@@ -222,7 +229,7 @@ void DataFileTest::droppedTextIsInsertedAsText() {
 void DataFileTest::droppedTextOnTheMainWindowIsRefused() {
     QMimeData data;
     data.setText(QStringLiteral("1 0,2"));
-    QVERIFY(!DragAndDrop(Form1, data));
+    QCOMPARE(DragAndDrop(Form1, data), Actions());
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
 }
 
@@ -237,7 +244,7 @@ void DataFileTest::lockedWindowTakesNoDrop() {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(Write(QStringLiteral("data.txt"), "1 0.2"))});
     Form1->setEnabled(false); // as a run locks it
-    QVERIFY(!DragAndDrop(DropTarget(way), data));
+    QCOMPARE(DragAndDrop(DropTarget(way), data), Actions());
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
 }
 

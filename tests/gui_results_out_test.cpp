@@ -437,8 +437,8 @@ void ResultsOutTest::savedPictureIsWhatTheWindowShowsOrNothing() {
     const bool failed = !saved && !path.isEmpty();
     QCOMPARE(errorBoxes_.size(), failed ? 1 : 0);
     if (failed) {
-        const QString named = QStringLiteral("Не удалось сохранить рисунок в файл \"") +
-                              QDir::toNativeSeparators(path) + QStringLiteral("\"");
+        const QString named = QStringLiteral("Не удалось сохранить рисунок в файл «") +
+                              QDir::toNativeSeparators(path) + QStringLiteral("»");
         QVERIFY2(errorBoxes_.first().startsWith(named), qPrintable(errorBoxes_.first()));
     }
     if (saved)

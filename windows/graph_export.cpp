@@ -15,8 +15,8 @@ namespace sorbix {
 namespace {
 
 std::string SaveFailureMessage(const QString& fileName, const QString& reason) {
-    QString message = QStringLiteral("Не удалось сохранить рисунок в файл \"") +
-                      QDir::toNativeSeparators(fileName) + QLatin1Char('"');
+    QString message = QStringLiteral("Не удалось сохранить рисунок в файл «") +
+                      QDir::toNativeSeparators(fileName) + QStringLiteral("»");
     if (!reason.isEmpty())
         message += QStringLiteral(": ") + reason;
     return message.toStdString();

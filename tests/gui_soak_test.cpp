@@ -10,6 +10,7 @@
 #include "data_text_generator.h"
 #include "error_box.h"
 #include "gui_program_checks.h"
+#include "resident_memory.h"
 #include "run_checks.h"
 #include "startup.h"
 
@@ -17,26 +18,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
 using sorbix::testing::IdleProblems;
+using sorbix::testing::ResidentBytes;
 
 constexpr int Runs = 500;
 constexpr int BaselineRun = 50; // by then every kind of text and error has been met
 constexpr double AllowedGrowth = 0.10;
-
-// The resident set of this process in bytes, as the kernel counts it.
-long ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 std::vector<std::string> BoxLines() {
     sorbix::LineList& lines = Form1->DataLines();
@@ -94,7 +85,7 @@ void SoakTest::runLeavesNoUndoHistory() {
 
 void SoakTest::manyRunsEndIdleAndMemoryLevelsOff() {
     sorbix::testing::DataTextGenerator generator(20240611);
-    long baseline = 0;
+    long long baseline = 0;
     for (int run = 1; run <= Runs; ++run) {
         const std::string text = generator.Text();
         // Pasted over the old text rather than set, so the box's edit history grows as in a
@@ -120,8 +111,9 @@ void SoakTest::manyRunsEndIdleAndMemoryLevelsOff() {
         if (run == BaselineRun)
             baseline = ResidentBytes();
     }
-    const long last = ResidentBytes();
-    qInfo("resident memory after run %d: %ld bytes; after run %d: %ld bytes (%+.1f %%); "
+    const long long last = ResidentBytes();
+    QVERIFY2(baseline > 0, "the resident memory could not be read");
+    qInfo("resident memory after run %d: %lld bytes; after run %d: %lld bytes (%+.1f %%); "
           "%lld error boxes",
           BaselineRun, baseline, Runs, last, 100.0 * (last - baseline) / baseline,
           static_cast<long long>(errorBoxes_.size()));

@@ -82,13 +82,23 @@ std::string Report(int number, const RunResult& result, const CalculationState& 
     return out;
 }
 
-void Write(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+// Exit status when the output could not be written whole: a reader must not take a cut-off
+// report for a complete one.
+constexpr int OutputLost = 2;
+
+// False when any output so far was lost. A failed flush inside fwrite sets the stream's error
+// indicator while a later fflush may succeed on an empty buffer, so that alone is no proof.
+bool Write(const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && !std::ferror(stdout);
 }
 
-// Exit status 2 when the output could not be written whole, else `status`.
+int LostOutput() {
+    std::cerr << "sorbix-headless: the output could not be written\n";
+    return OutputLost;
+}
+
 int Flushed(int status) {
-    return std::fflush(stdout) == 0 ? status : 2;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? status : LostOutput();
 }
 
 int PrintRuns(const Arguments& arguments) {
@@ -108,19 +118,22 @@ int PrintRuns(const Arguments& arguments) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         windows.lines.Assign(SplitIntoLines(texts[i]));
         const RunResult result = RunOnce(state, windows);
-        Write(Report(static_cast<int>(i + 1), result, state, windows));
+        if (!Write(Report(static_cast<int>(i + 1), result, state, windows)))
+            return LostOutput();
     }
     return Flushed(0);
 }
 
 // Exit status 1 when any file ended in an error, its own or its data's.
 int PrintTable(const Arguments& arguments) {
-    Write(TableHeader());
+    if (!Write(TableHeader()))
+        return LostOutput();
     bool anyError = false;
     for (const auto& file : arguments.files) {
         const TableRow row = RunFileForTable(file, arguments.interruptAtPump);
         anyError = anyError || row.outcome == "error";
-        Write(TableLine(row));
+        if (!Write(TableLine(row)))
+            return LostOutput();
     }
     return Flushed(anyError ? 1 : 0);
 }

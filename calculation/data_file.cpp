@@ -4,62 +4,69 @@
 #include "text_decoding.h"
 
 #include <fstream>
-#include <iostream>
-#include <limits>
-#include <sstream>
+#include <optional>
 
 namespace sorbix {
 namespace {
 
-// The bytes of a file up to its end, or only the first chunks past `limit` when it is longer;
-// none if it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return std::nullopt; // opens, but reads as nothing on some systems
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
+// What the user is told, %1 standing for the file's name.
+constexpr std::string_view CannotReadMessage = "Не удалось прочитать файл «%1»";
+constexpr std::string_view TooLargeMessage = "Файл «%1» больше 1 МБ";
+constexpr std::string_view NotTextMessage = "Файл «%1» не похож на текст";
+
+[[noreturn]] void Refuse(std::string_view message, const std::string& name) {
+    std::string text(message);
+    text.replace(text.find("%1"), 2, name);
+    throw ProgramError(text);
+}
+
+// The bytes up to the stream's end, or only the first chunks past `limit` when it is longer;
+// none if reading fails.
+std::optional<std::string> ReadBytes(std::istream& stream, std::size_t limit) {
     std::string content;
     char chunk[64 * 1024];
-    while (content.size() <= limit && file.read(chunk, sizeof chunk).gcount() > 0)
-        content.append(chunk, static_cast<std::size_t>(file.gcount()));
-    if (file.bad())
+    while (content.size() <= limit && stream.read(chunk, sizeof chunk).gcount() > 0)
+        content.append(chunk, static_cast<std::size_t>(stream.gcount()));
+    if (stream.bad())
         return std::nullopt;
     return content;
 }
 
-std::string Quoted(const std::string& name) {
-    return "«" + name + "»";
+// Only a regular file is read: a folder opens but reads as nothing on some systems, a FIFO
+// would wait for a writer for ever and a device such as /dev/zero never ends.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t limit) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return ReadBytes(file, limit);
+}
+
+std::string DecodedData(const std::optional<std::string>& bytes, const std::string& name) {
+    if (!bytes)
+        Refuse(CannotReadMessage, name);
+    if (bytes->size() > DataFileSizeLimit)
+        Refuse(TooLargeMessage, name);
+    std::optional<std::string> text = DecodeText(*bytes);
+    if (!text)
+        Refuse(NotTextMessage, name);
+    return std::move(*text);
 }
 
 } // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    if (path == "-") {
-        std::ostringstream content;
-        content << std::cin.rdbuf();
-        return content.str();
-    }
-    return ReadFileBytes(path, std::numeric_limits<std::size_t>::max());
-}
-
-std::string WithoutByteOrderMark(std::string text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
-    return text;
-}
-
 std::string ReadDataFile(const std::filesystem::path& path, const std::string& name) {
-    const std::optional<std::string> bytes = ReadFileBytes(path, DataFileSizeLimit);
-    if (!bytes)
-        throw ProgramError("Не удалось прочитать файл " + Quoted(name));
-    if (bytes->size() > DataFileSizeLimit)
-        throw ProgramError("Файл " + Quoted(name) + " больше 1 МБ");
-    std::optional<std::string> text = DecodeText(*bytes);
-    if (!text)
-        throw ProgramError("Файл " + Quoted(name) + " не похож на текст");
-    return std::move(*text);
+    return DecodedData(ReadFileBytes(path, DataFileSizeLimit), name);
+}
+
+std::string ReadDataStream(std::istream& stream, const std::string& name) {
+    return DecodedData(ReadBytes(stream, DataFileSizeLimit), name);
+}
+
+std::filesystem::path PathFromUtf8(std::string_view name) {
+    return std::u8string(name.begin(), name.end());
 }
 
 } // namespace sorbix

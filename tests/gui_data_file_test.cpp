@@ -17,6 +17,9 @@
 #include <QTest>
 #include <QUrl>
 #include <optional>
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -185,6 +188,11 @@ void DataFileTest::refusedFileLeavesTheBoxAsItWas_data() {
     const QString large =
         Write(QStringLiteral("large.txt"), QByteArray(sorbix::DataFileSizeLimit + 1, '1'));
     const auto shown = [](const QString& path) { return QDir::toNativeSeparators(path); };
+#ifdef Q_OS_LINUX
+    const QString fifo = folder_.filePath(QStringLiteral("data.fifo"));
+    if (!QFile::exists(fifo) && mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+        qFatal("cannot make %s", qPrintable(fifo));
+#endif
     for (const auto& way : Ways) {
         QTest::addRow("missing, %s", way.name)
             << way.way << missing
@@ -197,6 +205,14 @@ void DataFileTest::refusedFileLeavesTheBoxAsItWas_data() {
             << QStringLiteral("Файл «%1» не похож на текст.").arg(shown(binary));
         QTest::addRow("too large, %s", way.name)
             << way.way << large << QStringLiteral("Файл «%1» больше 1 МБ.").arg(shown(large));
+#ifdef Q_OS_LINUX
+        // Read, the FIFO would block the program for ever and the device never end.
+        QTest::addRow("FIFO, %s", way.name)
+            << way.way << fifo << QStringLiteral("Не удалось прочитать файл «%1».").arg(fifo);
+        QTest::addRow("device, %s", way.name)
+            << way.way << QStringLiteral("/dev/zero")
+            << QStringLiteral("Не удалось прочитать файл «/dev/zero».");
+#endif
     }
 }
 

@@ -4,7 +4,11 @@
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace sorbix {
 namespace {
@@ -37,8 +41,8 @@ TEST_F(DataFile, ReadsTheDecodedText) {
 
 // A file name is taken from UTF-8 as the program hands it on, on every system.
 TEST_F(DataFile, ReadsAFileWithACyrillicName) {
-    const std::filesystem::path name(u8"данные.txt");
-    EXPECT_EQ(ReadDataFile(Write(name, "1 2"), "данные.txt"), "1 2");
+    Write(std::filesystem::path(u8"данные.txt"), "1 2");
+    EXPECT_EQ(ReadDataFile(folder_ / PathFromUtf8("данные.txt"), "данные.txt"), "1 2");
 }
 
 TEST_F(DataFile, SizeLimitIsTheLargestFileRead) {
@@ -48,6 +52,29 @@ TEST_F(DataFile, SizeLimitIsTheLargestFileRead) {
     EXPECT_EQ(MessageOf([&] { ReadDataFile(Write("large.txt", tooLarge), "large.txt"); }),
               "Файл «large.txt» больше 1 МБ");
 }
+
+// Standard input is no file, but what comes through it is bounded and decoded alike.
+TEST(DataStream, IsReadAsAFileIs) {
+    std::istringstream utf16("\xFF\xFE"
+                             "1\0 \0 \x04\n\0"s);
+    EXPECT_EQ(ReadDataStream(utf16, "-"), "1 Р\n");
+    std::istringstream binary("1 2\0"s);
+    EXPECT_EQ(MessageOf([&] { ReadDataStream(binary, "-"); }), "Файл «-» не похож на текст");
+    std::istringstream tooLarge(std::string(DataFileSizeLimit + 1, '1'));
+    EXPECT_EQ(MessageOf([&] { ReadDataStream(tooLarge, "-"); }), "Файл «-» больше 1 МБ");
+}
+
+#ifndef _WIN32
+// Read, a FIFO without a writer would wait for ever and a device may never end.
+TEST_F(DataFile, OnlyARegularFileIsRead) {
+    const std::filesystem::path fifo = folder_ / "data.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(MessageOf([&] { ReadDataFile(fifo, "data.fifo"); }),
+              "Не удалось прочитать файл «data.fifo»");
+    EXPECT_EQ(MessageOf([&] { ReadDataFile("/dev/zero", "/dev/zero"); }),
+              "Не удалось прочитать файл «/dev/zero»");
+}
+#endif
 
 struct FailureCase {
     const char* name;

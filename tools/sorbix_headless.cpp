@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@
 #include <io.h>
 #endif
 
-#include "data_file.h"
+#include "data_input.h"
+#include "errors.h"
 #include "extended_precision.h"
 #include "headless_run.h"
 #include "table_report.h"
@@ -104,12 +106,12 @@ int Flushed(int status) {
 int PrintRuns(const Arguments& arguments) {
     std::vector<std::string> texts;
     for (const auto& file : arguments.files) {
-        std::optional<std::string> text = ReadWholeFile(file);
-        if (!text) {
-            std::cerr << "sorbix-headless: cannot read " << file << "\n";
+        try {
+            texts.push_back(ReadDataArgument(file));
+        } catch (const ProgramError& error) {
+            std::cerr << "sorbix-headless: " << ErrorBoxText(error.what()) << "\n";
             return 2;
         }
-        texts.push_back(WithoutByteOrderMark(std::move(*text)));
     }
 
     CalculationState state;

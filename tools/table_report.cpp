@@ -1,11 +1,10 @@
 #include "table_report.h"
 
-#include "data_file.h"
+#include "data_input.h"
 #include "errors.h"
 #include "headless_run.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace sorbix {
 namespace {
@@ -61,7 +60,7 @@ std::string MethodHeading(std::string quantity, int method) {
 TableRow RunFileForTable(const std::string& file, std::uint64_t interruptAtPump) {
     std::string text;
     try {
-        text = ReadDataFile(std::filesystem::path(file), file);
+        text = ReadDataArgument(file);
     } catch (const ProgramError& error) {
         return ErrorRow(file, ErrorBoxText(error.what()));
     }

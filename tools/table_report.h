@@ -19,10 +19,10 @@ struct TableRow {
     std::vector<double> fits; // Г and К of methods 1, 2 and 3; none for an error
 };
 
-// Reads the data file (decoded as the desktop program decodes it) and runs it from a fresh
-// start, as if the program had just been started: nothing of an earlier file shows. A file
-// that cannot be read ends as an error with the desktop program's message, and an error
-// leaves the cells and fits of its row empty.
+// Reads the data file ("-": standard input), decoded as the desktop program decodes it, and runs it
+// from a fresh start, as if the program had just been started: nothing of an earlier file shows. A
+// file that cannot be read ends as an error with the desktop program's message, and an error leaves
+// the cells and fits of its row empty.
 TableRow RunFileForTable(const std::string& file, std::uint64_t interruptAtPump);
 
 // The table's lines, each ending in "\n", its columns separated by tabs.

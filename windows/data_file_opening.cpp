@@ -33,9 +33,7 @@ void AcceptAsCopy(QDropEvent& event) {
 
 // Taken from UTF-8, the path names the same file on Windows as on Linux.
 std::filesystem::path FileSystemPath(const QString& path) {
-    const QByteArray utf8 = path.toUtf8();
-    return std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
-                         static_cast<std::size_t>(utf8.size()));
+    return PathFromUtf8(path.toStdString());
 }
 
 void ReplaceText(DataBox& box, const QString& text) {

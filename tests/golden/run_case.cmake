@@ -3,8 +3,9 @@
 # A case directory holds the data texts 1.txt, 2.txt, ... (run in that order), an optional
 # file "args" with the options, and expected.out. An optional file "files" names the data
 # files in their order instead, for a case that needs a file that is not there; an optional
-# file "status" holds the exit status the tool must end with (else 0). The tool runs in the
-# case directory, so file names in its output are the same on every system.
+# file "status" holds the exit status the tool must end with (else 0); an optional file "stdin"
+# is the tool's standard input (else it has none). The tool runs in the case directory, so file
+# names in its output are the same on every system.
 if(EXISTS "${CASE_DIR}/files")
     file(STRINGS "${CASE_DIR}/files" inputs)
 else()
@@ -22,8 +23,13 @@ if(EXISTS "${CASE_DIR}/status")
     file(READ "${CASE_DIR}/status" expected_status)
     string(STRIP "${expected_status}" expected_status)
 endif()
+set(standard_input "")
+if(EXISTS "${CASE_DIR}/stdin")
+    set(standard_input INPUT_FILE "${CASE_DIR}/stdin")
+endif()
 execute_process(
     COMMAND ${TOOL} ${options} ${inputs}
+    ${standard_input}
     WORKING_DIRECTORY "${CASE_DIR}"
     OUTPUT_VARIABLE actual
     RESULT_VARIABLE status)

@@ -16,16 +16,36 @@ void StringList::Replace(int index, const std::string& item) {
     items_[static_cast<std::size_t>(index)] = item;
 }
 
+namespace {
+
+// The line breaks of a text box, in UTF-8: besides CR LF, LF and CR, the paragraph separator
+// and the two characters that mark where a frame begins and ends in a text document.
+constexpr std::string_view LineBreakCharacters[] = {"\r\n",   "\n",     "\r",
+                                                    "\u2029", "\uFDD0", "\uFDD1"};
+
+// The length of the line break that starts the text, 0 if none does.
+std::size_t LineBreakLength(std::string_view text) {
+    for (const std::string_view lineBreak : LineBreakCharacters)
+        if (text.starts_with(lineBreak))
+            return lineBreak.size();
+    return 0;
+}
+
+} // namespace
+
 std::vector<std::string> SplitIntoLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t lineBreak = LineBreakLength(text.substr(position));
+        if (lineBreak == 0) {
+            ++position;
             continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+        }
+        lines.emplace_back(text.substr(start, position - start));
+        position += lineBreak;
+        start = position;
     }
     if (start < text.size())
         lines.emplace_back(text.substr(start));

@@ -50,8 +50,9 @@ private:
     std::vector<std::string> items_;
 };
 
-// Splits a text into lines the way the data box does: CR LF, LF or a lone CR ends a line, and
-// an empty line after the last line break is not a line.
+// Splits a UTF-8 text into lines the way the data box does: CR LF, LF, a lone CR, the paragraph
+// separator U+2029 and the frame marks U+FDD0 and U+FDD1 end a line (the line separator U+2028
+// does not), and an empty line after the last line break is not a line.
 std::vector<std::string> SplitIntoLines(std::string_view text);
 
 } // namespace sorbix

@@ -1,6 +1,7 @@
 // The data box as the calculation sees it: a list of lines over the text the user typed.
 #include "data_box.h"
 #include "errors.h"
+#include "line_break_cases.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -49,18 +50,12 @@ private slots:
     void pastedNulCharactersAreDropped();
 };
 
+// The same table of texts as the tools' line splitter is tested on.
 void DataBoxTest::textIsReadAsLines_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Lines>("lines");
-    QTest::newRow("empty box") << "" << Lines{};
-    QTest::newRow("one line break") << "\n" << Lines{""};
-    QTest::newRow("two line breaks") << "\n\n" << Lines{"", ""};
-    QTest::newRow("no final break") << "1 0.2\n2 0.3" << Lines{"1 0.2", "2 0.3"};
-    QTest::newRow("final break") << "1 0.2\n2 0.3\n" << Lines{"1 0.2", "2 0.3"};
-    QTest::newRow("CR LF and lone CR")
-        << "1 0.2\r\n2 0.3\r3 0.4" << Lines{"1 0.2", "2 0.3", "3 0.4"};
-    QTest::newRow("tabs, spaces, Cyrillic")
-        << "\t1,5\t0,3  \n  Г е" << Lines{"\t1,5\t0,3  ", "  \xD0\x93 \xD0\xB5"};
+    for (const sorbix::testing::LineBreakCase& example : sorbix::testing::LineBreakCases())
+        QTest::newRow(example.name) << QString::fromStdString(example.text) << example.lines;
 }
 
 void DataBoxTest::textIsReadAsLines() {

@@ -4,22 +4,18 @@
 // sorbix-headless --table [--interrupt-at-pump N] FILE ...
 // Runs each data file from a fresh start and prints one tab-separated row per file.
 
-#include <cstdio>
-#include <iostream>
-#include <optional>
-#include <string>
-#include <vector>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
+#include "command_line.h"
 #include "data_input.h"
 #include "errors.h"
 #include "extended_precision.h"
 #include "headless_run.h"
 #include "table_report.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace sorbix {
 namespace {
@@ -30,14 +26,14 @@ struct Arguments {
     std::vector<std::string> files;
 };
 
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& given) {
     Arguments arguments;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
+    for (std::size_t i = 1; i < given.size(); ++i) {
+        const std::string& argument = given[i];
         if (argument == "--interrupt-at-pump") {
-            if (++i == argc)
+            if (++i == given.size())
                 return std::nullopt;
-            const std::string count = argv[i];
+            const std::string& count = given[i];
             if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
                 return std::nullopt;
             try {
@@ -140,13 +136,10 @@ int PrintTable(const Arguments& arguments) {
     return Flushed(anyError ? 1 : 0);
 }
 
-int Main(int argc, char** argv) {
+int Main(const std::vector<std::string>& given) {
     EnsureExtendedPrecision();
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY); // the format's line ends are "\n" everywhere
-    _setmode(_fileno(stdin), _O_BINARY);
-#endif
-    const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    UseBinaryStandardStreams();
+    const std::optional<Arguments> arguments = ParseArguments(given);
     if (!arguments) {
         std::cerr << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
                      "       sorbix-headless --table [--interrupt-at-pump N] FILE ...  (N >= 1)\n";
@@ -159,5 +152,5 @@ int Main(int argc, char** argv) {
 } // namespace sorbix
 
 int main(int argc, char** argv) {
-    return sorbix::Main(argc, argv);
+    return sorbix::Main(sorbix::CommandLineArguments(argc, argv));
 }

@@ -75,6 +75,7 @@ void Open(Way way, const QString& path) {
     // delete a file that was moved.
     const Actions copied{Qt::CopyAction, Qt::CopyAction, Qt::CopyAction};
     QCOMPARE(DragAndDrop(DropTarget(way), data, Qt::ShiftModifier), copied);
+    QCoreApplication::processEvents(); // the file opens once the drop has returned
 }
 
 QStringList BoxLines() {
@@ -98,6 +99,8 @@ private slots:
     void fileFillsTheBoxAsAPasteWould();
     void refusedFileLeavesTheBoxAsItWas_data();
     void refusedFileLeavesTheBoxAsItWas();
+    void droppedFileOpensAfterTheDropHasReturned_data();
+    void droppedFileOpensAfterTheDropHasReturned();
     void commandLineWithoutFileOpensNothing();
     void droppedTextIsInsertedAsText();
     void droppedTextOnTheMainWindowIsRefused();
@@ -224,6 +227,35 @@ void DataFileTest::refusedFileLeavesTheBoxAsItWas() {
     Open(way, path);
     QCOMPARE(errorBoxes_, QStringList{message});
     QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("1 0.2\n2 0.3"));
+}
+
+// Whatever the file brings, an error box or the column question, waits until the drop event
+// has returned: shown inside it, it would hold the drag source until it is closed.
+void DataFileTest::droppedFileOpensAfterTheDropHasReturned_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("readable");
+    for (const auto& way : Ways) {
+        if (way.way == Way::CommandLine)
+            continue;
+        QTest::addRow("readable, %s", way.name) << way.way << true;
+        QTest::addRow("missing, %s", way.name) << way.way << false;
+    }
+}
+
+void DataFileTest::droppedFileOpensAfterTheDropHasReturned() {
+    QFETCH(Way, way);
+    QFETCH(bool, readable);
+    const QString path = readable ? Write(QStringLiteral("data.txt"), "1 0,2\n2 0,3")
+                                  : folder_.filePath(QStringLiteral("missing.txt"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QCOMPARE(DragAndDrop(DropTarget(way), data).size(), 3);
+    QCOMPARE(errorBoxes_, QStringList());
+    QVERIFY(Form1->Memo1->toPlainText().isEmpty());
+
+    QCoreApplication::processEvents();
+    QCOMPARE(errorBoxes_.size(), readable ? 0 : 1);
+    QCOMPARE(Form1->Memo1->toPlainText(), readable ? QStringLiteral("1 0,2\n2 0,3") : QString());
 }
 
 void DataFileTest::commandLineWithoutFileOpensNothing() {

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <optional>
@@ -68,7 +69,10 @@ bool DropDataFile(DataBox& box, QDropEvent& event) {
     if (!file)
         return false;
     AcceptAsCopy(event);
-    OpenDataFile(box, *file);
+    // Opened once the drop has returned: a box shown inside the drop event would hold the drag
+    // source until it is closed (on Windows, Explorer's drag loop; on X11 the source waits for
+    // the drop's confirmation).
+    QTimer::singleShot(0, &box, [&box, path = *file] { OpenDataFile(box, path); });
     return true;
 }
 

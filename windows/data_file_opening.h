@@ -20,10 +20,10 @@ void OpenDataFile(DataBox& box, const QString& path);
 void OpenCommandLineDataFile(const QStringList& arguments);
 
 // A file dragged onto the main window or the data box. AcceptDataFileDrag accepts a drag
-// (entering or moving) that carries a local file and lets it be copied; DropDataFile opens the
-// first such file. Both leave any other drag alone and return false, for the widget to treat as
-// it would without them. A locked window gets no drag at all: Qt does not offer one to a
-// disabled widget.
+// (entering or moving) that carries a local file and lets it be copied; DropDataFile accepts
+// the drop and opens the first such file from the event loop, after the drop has returned. Both
+// leave any other drag alone and return false, for the widget to treat as it would without them. A
+// locked window gets no drag at all: Qt does not offer one to a disabled widget.
 bool AcceptDataFileDrag(QDropEvent& event);
 bool DropDataFile(DataBox& box, QDropEvent& event);
 

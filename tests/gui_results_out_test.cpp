@@ -53,15 +53,29 @@ const QString ExampleText = QStringLiteral("\tМетод наим. квадра�
                                            "Г\t3.73\t3.38\t3.24\n"
                                            "Критерий Чебышева\t0.2859\t0.1162\t0.1085\n"
                                            "Сумма квадратов ошибок\t0.2416\t0.0553\t0.0365\n");
-const QString ExampleHtml = QStringLiteral(
-    "<html><head><meta charset=\"utf-8\"></head><body><table>\n"
-    "<tr><th></th><th>Метод наим. квадратов</th><th>Подбор по критерию Чебышева</th>"
-    "<th>Подбор по квадратам отклонений</th></tr>\n"
-    "<tr><th>К</th><td>1.706E+01</td><td>2.108E+01</td><td>2.403E+01</td></tr>\n"
-    "<tr><th>Г</th><td>3.73</td><td>3.38</td><td>3.24</td></tr>\n"
-    "<tr><th>Критерий Чебышева</th><td>0.2859</td><td>0.1162</td><td>0.1085</td></tr>\n"
-    "<tr><th>Сумма квадратов ошибок</th><td>0.2416</td><td>0.0553</td><td>0.0365</td></tr>\n"
-    "</table></body></html>\n");
+// A value cell of the copied HTML, with the number it shows in the attributes that
+// spreadsheets read whatever their locale.
+QString ValueCell(const char* text, const char* value) {
+    return QStringLiteral("<td sdval=\"%2\" sdnum=\"1033;0;General\" x:num=\"%2\">%1</td>")
+        .arg(QLatin1String(text), QLatin1String(value));
+}
+
+const QString HtmlStart =
+    QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head>"
+                   "<meta charset=\"utf-8\"></head><body><table>\n");
+const QString HtmlCaptions =
+    QStringLiteral("<tr><th></th><th>Метод наим. квадратов</th><th>Подбор по критерию Чебышева</th>"
+                   "<th>Подбор по квадратам отклонений</th></tr>\n");
+const QString ExampleHtml =
+    HtmlStart + HtmlCaptions + QStringLiteral("<tr><th>К</th>") + ValueCell("1.706E+01", "17.06") +
+    ValueCell("2.108E+01", "21.08") + ValueCell("2.403E+01", "24.03") +
+    QStringLiteral("</tr>\n<tr><th>Г</th>") + ValueCell("3.73", "3.73") +
+    ValueCell("3.38", "3.38") + ValueCell("3.24", "3.24") +
+    QStringLiteral("</tr>\n<tr><th>Критерий Чебышева</th>") + ValueCell("0.2859", "0.2859") +
+    ValueCell("0.1162", "0.1162") + ValueCell("0.1085", "0.1085") +
+    QStringLiteral("</tr>\n<tr><th>Сумма квадратов ошибок</th>") + ValueCell("0.2416", "0.2416") +
+    ValueCell("0.0553", "0.0553") + ValueCell("0.0365", "0.0365") +
+    QStringLiteral("</tr>\n</table></body></html>\n");
 const QString InterruptedText =
     QStringLiteral("\tМетод наим. квадратов\tПодбор по критерию Чебышева\t"
                    "Подбор по квадратам отклонений\n"
@@ -70,14 +84,13 @@ const QString InterruptedText =
                    "Критерий Чебышева\t0.1435\t\t\n"
                    "Сумма квадратов ошибок\t\t\t\n");
 const QString InterruptedHtml =
-    QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n"
-                   "<tr><th></th><th>Метод наим. квадратов</th><th>Подбор по критерию Чебышева</th>"
-                   "<th>Подбор по квадратам отклонений</th></tr>\n"
-                   "<tr><th>К</th><td>1.748E-02</td><td></td><td></td></tr>\n"
-                   "<tr><th>Г</th><td>13.58</td><td></td><td></td></tr>\n"
-                   "<tr><th>Критерий Чебышева</th><td>0.1435</td><td></td><td></td></tr>\n"
-                   "<tr><th>Сумма квадратов ошибок</th><td></td><td></td><td></td></tr>\n"
-                   "</table></body></html>\n");
+    HtmlStart + HtmlCaptions + QStringLiteral("<tr><th>К</th>") +
+    ValueCell("1.748E-02", "0.01748") + QStringLiteral("<td></td><td></td></tr>\n<tr><th>Г</th>") +
+    ValueCell("13.58", "13.58") +
+    QStringLiteral("<td></td><td></td></tr>\n<tr><th>Критерий Чебышева</th>") +
+    ValueCell("0.1435", "0.1435") +
+    QStringLiteral("<td></td><td></td></tr>\n<tr><th>Сумма квадратов ошибок</th><td></td><td></td>"
+                   "<td></td></tr>\n</table></body></html>\n");
 
 // Put on the clipboard before each copy, to show whether the copy replaced it.
 const QString Untouched = QStringLiteral("untouched");
@@ -188,6 +201,7 @@ private slots:
     void gridMenuIsOfferedOverTheGridOnly();
     void dataBoxKeepsItsOwnCopy();
     void tableTextsAreEscapedInHtml();
+    void negativeNumbersAndTextsInHtml();
     void nothingIsOfferedWhileARunHoldsTheWindowsLocked();
 
     void graphMenuOffersCopyAndSave();
@@ -353,10 +367,26 @@ void ResultsOutTest::tableTextsAreEscapedInHtml() {
                                     {QStringList{QString(), QStringLiteral("1>0")}}};
     QCOMPARE(sorbix::ResultTableText(table), QStringLiteral("\ta<b\t\"c\"\nx & y\t\t1>0\n"));
     QCOMPARE(sorbix::ResultTableHtml(table),
-             QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n"
-                            "<tr><th></th><th>a&lt;b</th><th>&quot;c&quot;</th></tr>\n"
-                            "<tr><th>x &amp; y</th><td></td><td>1&gt;0</td></tr>\n"
-                            "</table></body></html>\n"));
+             HtmlStart + QStringLiteral("<tr><th></th><th>a&lt;b</th><th>&quot;c&quot;</th></tr>\n"
+                                        "<tr><th>x &amp; y</th><td></td><td>1&gt;0</td></tr>\n"
+                                        "</table></body></html>\n"));
+}
+
+// A negative number's value keeps its sign; a text that is no number (also one too large for a
+// double) and an empty cell carry nothing.
+void ResultsOutTest::negativeNumbersAndTextsInHtml() {
+    const sorbix::ResultTable table{
+        {QStringLiteral("a")},
+        {QStringLiteral("b")},
+        {QStringList{QStringLiteral("-1.748E-02"), QStringLiteral("-0.0553"),
+                     QStringLiteral("-123.45"), QStringLiteral("1E+400"), QStringLiteral("x"),
+                     QString()}}};
+    QCOMPARE(
+        sorbix::ResultTableHtml(table),
+        HtmlStart + QStringLiteral("<tr><th></th><th>a</th></tr>\n<tr><th>b</th>") +
+            ValueCell("-1.748E-02", "-0.01748") + ValueCell("-0.0553", "-0.0553") +
+            ValueCell("-123.45", "-123.45") +
+            QStringLiteral("<td>1E+400</td><td>x</td><td></td></tr>\n</table></body></html>\n"));
 }
 
 // Qt hands a locked window no input; this shows that the copy has no other way in.

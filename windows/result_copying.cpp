@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <iterator>
@@ -28,10 +29,24 @@ QString TabSeparatedLine(const QString& caption, const QStringList& texts) {
     return caption + QLatin1Char('\t') + texts.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 
+// A spreadsheet reads a cell's text by its own locale, so that with a decimal comma "3.73" is
+// text to it. The number the cell shows also goes into attributes that are read alike under
+// every locale: LibreOffice's sdval (with sdnum, the format General of a language whose
+// decimal sign is the point) and Excel's x:num.
+QString ValueAttributes(const QString& text) {
+    bool isNumber = false;
+    const double value = QLocale::c().toDouble(text, &isNumber);
+    if (!isNumber)
+        return {};
+    const QString number = QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
+    return QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;General\" x:num=\"%1\"").arg(number);
+}
+
 QString HtmlRow(const QString& caption, const QStringList& texts) {
     QString row = QStringLiteral("<tr><th>") + caption.toHtmlEscaped() + QStringLiteral("</th>");
     for (const QString& text : texts)
-        row += QStringLiteral("<td>") + text.toHtmlEscaped() + QStringLiteral("</td>");
+        row += QStringLiteral("<td") + ValueAttributes(text) + QStringLiteral(">") +
+               text.toHtmlEscaped() + QStringLiteral("</td>");
     return row + QStringLiteral("</tr>\n");
 }
 
@@ -60,7 +75,8 @@ QString ResultTableText(const ResultTable& table) {
 
 // The header row's column captions are header cells too, so that a word processor marks them.
 QString ResultTableHtml(const ResultTable& table) {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n"
+    QString html = QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">"
+                                  "<head><meta charset=\"utf-8\"></head><body><table>\n"
                                   "<tr><th></th>");
     for (const QString& caption : table.columnCaptions)
         html += QStringLiteral("<th>") + caption.toHtmlEscaped() + QStringLiteral("</th>");

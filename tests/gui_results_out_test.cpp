@@ -6,6 +6,7 @@
 #include "data_box.h"
 #include "error_box.h"
 #include "errors.h"
+#include "graph_export.h"
 #include "paint_box.h"
 #include "result_copying.h"
 #include "startup.h"
@@ -208,6 +209,7 @@ private slots:
     void copiedPictureIsWhatTheWindowShows();
     void savedPictureIsWhatTheWindowShowsOrNothing_data();
     void savedPictureIsWhatTheWindowShowsOrNothing();
+    void refusedPictureIsReportedWithTheWritersReason();
     void drawingFaultIsShownInsteadOfAPicture_data();
     void drawingFaultIsShownInsteadOfAPicture();
 
@@ -473,6 +475,19 @@ void ResultsOutTest::savedPictureIsWhatTheWindowShowsOrNothing() {
     }
     if (saved)
         QCOMPARE(Rgb(QImage(path)), ShownPicture());
+}
+
+// A picture that the PNG writer refuses is reported with the writer's own reason, after the
+// Russian sentence, and leaves no file behind.
+void ResultsOutTest::refusedPictureIsReportedWithTheWritersReason() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("graph.png"));
+    sorbix::RunHandler([&] { sorbix::SavePicture(QImage(), path); });
+    QCOMPARE(errorBoxes_,
+             QStringList{QStringLiteral("Не удалось сохранить рисунок в файл «") +
+                         QDir::toNativeSeparators(path) + QStringLiteral("». Image is empty.")});
+    QCOMPARE(Entries(folder.path()), QStringList());
 }
 
 void ResultsOutTest::drawingFaultIsShownInsteadOfAPicture_data() {

@@ -8,18 +8,26 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageWriter>
 #include <QMenu>
 #include <QSaveFile>
 
 namespace sorbix {
 namespace {
 
+// Qt's reason is English: it follows the Russian sentence, which says all that matters.
 std::string SaveFailureMessage(const QString& fileName, const QString& reason) {
     QString message = QStringLiteral("Не удалось сохранить рисунок в файл «") +
                       QDir::toNativeSeparators(fileName) + QStringLiteral("»");
     if (!reason.isEmpty())
-        message += QStringLiteral(": ") + reason;
+        message += QStringLiteral(". ") + reason;
     return message.toStdString();
+}
+
+// The file's own failure if it had one (no permission, a full disk), else the image writer's
+// (a picture the encoder refused).
+QString WriteFailureReason(const QSaveFile& file, const QImageWriter& writer) {
+    return file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
 }
 
 void SaveAsked(const QImage& picture, QWidget& window, const PictureFileQuestion& askFileName) {
@@ -48,7 +56,12 @@ void CopyPicture(const QImage& picture) {
 // Without a commit the save file removes its temporary file when it goes.
 void SavePicture(const QImage& picture, const QString& fileName) {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        throw ProgramError(SaveFailureMessage(fileName, file.errorString()));
+    QImageWriter writer(&file, "PNG");
+    if (!writer.write(picture))
+        throw ProgramError(SaveFailureMessage(fileName, WriteFailureReason(file, writer)));
+    if (!file.commit())
         throw ProgramError(SaveFailureMessage(fileName, file.errorString()));
 }
 

@@ -30,7 +30,14 @@ VIAddVersionKey /LANG=1049 "FileDescription" "Установка програм�
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\sorbix.exe"
+; The finish page offers no "start the program now": started from here the program would run
+; elevated, as the installer does, and Windows refuses drag and drop from an unelevated Explorer
+; into an elevated window, so a dropped data file would silently do nothing in that session.
+; Starting it unelevated needs a plugin that Debian's nsis lacks (ShellExecAsUser, UAC), or
+; handing it to Explorer, which is undocumented and, when an administrator elevated a standard
+; user's installer, starts it under the administrator's account or not at all. The Start menu
+; starts it as the user.
+!define MUI_FINISHPAGE_TEXT "Программа ${PRODUCT} установлена на этот компьютер.$\r$\n$\r$\nЗапускайте ее из меню «Пуск»."
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace sorbix {
 namespace {
@@ -37,32 +38,34 @@ long double PowerOfTen(int exponent) {
     return std::strtold(text, nullptr);
 }
 
-// Walks the text once; every Read... step stops at the first character it does not take.
+// Walks the text once; every Read... step stops at the first character it does not take, and
+// a text that is no number gives none.
 class NumberReader {
 public:
     explicit NumberReader(const std::string& text) : text_(text) {}
 
-    long double Read() {
+    std::optional<long double> Read() {
         SkipSpaces();
         const bool negative = TakeSign();
         const std::size_t mantissaStart = position_;
-        ReadDigits(/*counts_as_fraction=*/false);
-        if (Take('.'))
-            ReadDigits(/*counts_as_fraction=*/true);
+        if (!ReadDigits(/*countsAsFraction=*/false))
+            return std::nullopt;
+        if (Take('.') && !ReadDigits(/*countsAsFraction=*/true))
+            return std::nullopt;
         if (position_ == mantissaStart)
-            Fail();
+            return std::nullopt;
         if (Take('E') || Take('e'))
             ReadExponent();
         SkipSpaces();
         if (position_ != text_.size())
-            Fail();
-        const long double value = Scale(mantissa_, exponent_ - fractionDigits_);
-        return negative ? -value : value;
+            return std::nullopt;
+        const std::optional<long double> value = Scale(mantissa_, exponent_ - fractionDigits_);
+        if (!value)
+            return std::nullopt;
+        return negative ? -*value : *value;
     }
 
 private:
-    [[noreturn]] void Fail() const { RaiseInvalidNumber(text_); }
-
     bool AtDigit() const {
         return position_ < text_.size() && text_[position_] >= '0' && text_[position_] <= '9';
     }
@@ -90,14 +93,15 @@ private:
 
     // The mantissa is built digit by digit in the extended format, as the value has always
     // been read; an overflow while building makes the text invalid.
-    void ReadDigits(bool countsAsFraction) {
+    bool ReadDigits(bool countsAsFraction) {
         while (AtDigit()) {
             mantissa_ = mantissa_ * 10 + TakeDigit();
             if (std::isinf(mantissa_))
-                Fail();
+                return false;
             if (countsAsFraction)
                 ++fractionDigits_;
         }
+        return true;
     }
 
     void ReadExponent() {
@@ -112,13 +116,13 @@ private:
     // 0.3 come out as 3 / 10 rounded once. A power too large for the extended format is divided
     // out in parts that each fit it: its reciprocal would be subnormal and carry too few bits
     // for a long mantissa, such as 1 and 4700 zeros scaled by 1e-4940, whose value 1e-240 a
-    // double holds.
-    long double Scale(long double mantissa, long exponent) const {
+    // double holds. A value too large for the extended format makes the text invalid.
+    std::optional<long double> Scale(long double mantissa, long exponent) const {
         if (exponent >= 0) {
             const long double power = PowerOfTen(static_cast<int>(exponent));
             const long double value = mantissa * power;
             if (std::isinf(power) || std::isinf(value))
-                Fail();
+                return std::nullopt;
             return value;
         }
         long double value = mantissa;
@@ -137,8 +141,15 @@ private:
 
 } // namespace
 
-long double ParseNumber(const std::string& text) {
+std::optional<long double> ReadNumber(const std::string& text) {
     return NumberReader(text).Read();
+}
+
+long double ParseNumber(const std::string& text) {
+    const std::optional<long double> value = ReadNumber(text);
+    if (!value)
+        RaiseInvalidNumber(text);
+    return *value;
 }
 
 } // namespace sorbix

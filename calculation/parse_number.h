@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace sorbix {
@@ -9,5 +10,9 @@ namespace sorbix {
 // optional spaces, and nothing else. Returns the value in the extended format; any other text
 // raises "'<text>' is not a valid floating point value" naming the whole text.
 long double ParseNumber(const std::string& text);
+
+// The same reading without the error, for a caller that only asks whether a text is a number:
+// none where ParseNumber raises.
+std::optional<long double> ReadNumber(const std::string& text);
 
 } // namespace sorbix

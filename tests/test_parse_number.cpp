@@ -17,6 +17,7 @@ class ParseNumberValid : public ::testing::TestWithParam<ValidNumber> {};
 
 TEST_P(ParseNumberValid, ReadsTheValue) {
     EXPECT_EQ(ParseNumber(GetParam().text), GetParam().expected) << GetParam().text;
+    EXPECT_EQ(ReadNumber(GetParam().text), std::optional(GetParam().expected)) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,6 +40,7 @@ class ParseNumberInvalid : public ::testing::TestWithParam<InvalidText> {};
 
 TEST_P(ParseNumberInvalid, NamesTheWholeTextInTheMessage) {
     const std::string& text = GetParam().text;
+    EXPECT_EQ(ReadNumber(text), std::nullopt);
     try {
         ParseNumber(text);
         FAIL() << "accepted '" << text << "'";

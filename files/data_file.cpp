@@ -1,6 +1,7 @@
 #include "data_file.h"
 
 #include "errors.h"
+#include "message_text.h"
 #include "text_decoding.h"
 
 #include <fstream>
@@ -15,9 +16,7 @@ constexpr std::string_view TooLargeMessage = "Файл «%1» больше 1 М�
 constexpr std::string_view NotTextMessage = "Файл «%1» не похож на текст";
 
 [[noreturn]] void Refuse(std::string_view message, const std::string& name) {
-    std::string text(message);
-    text.replace(text.find("%1"), 2, name);
-    throw ProgramError(text);
+    throw ProgramError(Filled(message, {name}));
 }
 
 // The bytes up to the stream's end, or only the first chunks past `limit` when it is longer;

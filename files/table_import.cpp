@@ -1,0 +1,101 @@
+#include "table_import.h"
+
+#include "data_text.h"
+#include "errors.h"
+#include "message_text.h"
+#include "state.h"
+#include "text_lists.h"
+
+#include <algorithm>
+
+namespace sorbix {
+namespace {
+
+// What the user is told; %1 is the file's name, %2 and %3 columns as ColumnLabel names them.
+constexpr std::string_view NoPairsMessage = "В файле «%1» не найдено пар чисел";
+constexpr std::string_view NoPairsInColumnsMessage = "В столбцах %2 и %3 файла «%1» нет пар чисел";
+
+// The run's clean-up rewrites a line once for every comma and tab in it and sweeps all lines
+// once for every leading space, so its work grows with the square of a line's length. A line of
+// two numbers is far shorter than this; a longer line is read as a table, which is linear.
+constexpr std::size_t LongestDataLine = 256;
+
+// Whether a calculation run would read the text without an error of its reading: the run's
+// own clean-up and parsing on a copy, which changes nothing of the program's state.
+bool ReadsAsData(std::string_view text) {
+    std::vector<std::string> lines = SplitIntoLines(text);
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.size() > LongestDataLine; }))
+        return false;
+    VectorLineList copy(std::move(lines));
+    CalculationState state;
+    StringList concentrations;
+    StringList adsorptions;
+    try {
+        NormaliseDataText(copy);
+        ReadDataPoints(state, copy, concentrations, adsorptions);
+        return true;
+    } catch (const ProgramError&) {
+        return false;
+    }
+}
+
+DelimitedTable TableOf(const std::string& text, const std::string& name) {
+    std::optional<DelimitedTable> table = ReadDelimitedTable(text);
+    if (!table)
+        throw ProgramError(Filled(NoPairsMessage, {name}));
+    return std::move(*table);
+}
+
+// The data box's lines are read with the comma as a decimal point everywhere but in a line's
+// first character; a C that begins with its decimal comma gets a point there, the only change.
+std::string FirstNumberOfALine(std::string number) {
+    if (number.starts_with(','))
+        number[0] = '.';
+    return number;
+}
+
+ImportedText Converted(const DelimitedTable& table, ColumnPair columns, const std::string& name) {
+    ImportSummary summary{table.delimiter,        table.decimalSign,     table.headerLines,
+                          table.unitsLine,        table.commentLines,    columns,
+                          table.names[columns.c], table.names[columns.g]};
+    std::string text;
+    for (const std::vector<std::string>& row : table.rows) {
+        const bool taken = std::max(columns.c, columns.g) < row.size() &&
+                           IsNumber(row[columns.c], table.decimalSign) &&
+                           IsNumber(row[columns.g], table.decimalSign);
+        if (!taken) {
+            ++summary.rowsLeftOut;
+            continue;
+        }
+        text += FirstNumberOfALine(row[columns.c]) + ' ' + row[columns.g] + '\n';
+        ++summary.pairs;
+    }
+    if (summary.pairs == 0)
+        throw ProgramError(Filled(NoPairsInColumnsMessage, {name, ColumnLabel(table, columns.c),
+                                                            ColumnLabel(table, columns.g)}));
+    return {std::move(text), std::move(summary)};
+}
+
+} // namespace
+
+std::optional<ImportedText> ImportDataText(const std::string& text, const std::string& name,
+                                           const ColumnQuestion& ask) {
+    if (ReadsAsData(text))
+        return ImportedText{text, std::nullopt};
+    const DelimitedTable table = TableOf(text, name);
+    const std::vector<std::size_t>& numeric = table.numericColumns;
+    const std::optional<ColumnPair> columns =
+        numeric.size() == 2 ? ColumnPair{numeric[0], numeric[1]} : ask(table, GuessColumns(table));
+    if (!columns)
+        return std::nullopt;
+    return Converted(table, *columns, name);
+}
+
+ImportedText ImportColumns(const std::string& text, const std::string& name,
+                           const ColumnRequest& request) {
+    const DelimitedTable table = TableOf(text, name);
+    return Converted(table, ResolveColumns(table, request, name), name);
+}
+
+} // namespace sorbix

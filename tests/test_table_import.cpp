@@ -1,0 +1,228 @@
+// Opening a file that spreadsheets or instruments wrote: the text that is already data, and the
+// delimited tables that become one "C G" line per row.
+#include "table_import.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace sorbix {
+namespace {
+
+using testing::MessageOf;
+
+struct Expected {
+    Delimiter delimiter;
+    DecimalSign decimalSign;
+    std::size_t headerLines;
+    bool unitsLine;
+    std::size_t commentLines;
+    ColumnPair columns;
+    std::string cName, gName;
+    std::size_t pairs, rowsLeftOut;
+};
+
+struct ImportCase {
+    const char* name;
+    std::string text;
+    const char* columns;                // --columns; none: the desktop, which asks
+    std::optional<ColumnPair> question; // the guess it is asked with; none: not asked
+    std::string result;                 // the data box's text, or the error's message
+    std::optional<Expected> table;      // none: the text went in as it was, or an error
+};
+
+void PrintTo(const ImportCase& example, std::ostream* out) {
+    *out << example.name;
+}
+
+// The question takes the guess, as a user who presses OK at once.
+std::optional<ImportedText> Import(const ImportCase& example, std::optional<ColumnPair>& asked) {
+    if (example.columns) {
+        const std::optional<ColumnRequest> request = ParseColumnRequest(example.columns);
+        EXPECT_TRUE(request) << example.columns;
+        return ImportColumns(example.text, "data.csv", *request);
+    }
+    return ImportDataText(example.text, "data.csv", [&](const DelimitedTable&, ColumnPair guess) {
+        asked = guess;
+        return std::optional(guess);
+    });
+}
+
+class TableImport : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(TableImport, GivesTheDataBoxText) {
+    const ImportCase& example = GetParam();
+    std::optional<ColumnPair> asked;
+    std::optional<ImportedText> imported;
+    const std::string error = MessageOf([&] { imported = Import(example, asked); });
+    EXPECT_EQ(asked, example.question);
+    if (!imported) {
+        EXPECT_EQ(error, example.result);
+        return;
+    }
+    EXPECT_EQ(imported->text, example.result);
+    ASSERT_EQ(imported->table.has_value(), example.table.has_value());
+    if (!example.table)
+        return;
+    const ImportSummary& summary = *imported->table;
+    const Expected& expected = *example.table;
+    EXPECT_EQ(summary.delimiter, expected.delimiter);
+    EXPECT_EQ(summary.decimalSign, expected.decimalSign);
+    EXPECT_EQ(summary.headerLines, expected.headerLines);
+    EXPECT_EQ(summary.unitsLine, expected.unitsLine);
+    EXPECT_EQ(summary.commentLines, expected.commentLines);
+    EXPECT_EQ(summary.columns, expected.columns);
+    EXPECT_EQ(summary.cName, expected.cName);
+    EXPECT_EQ(summary.gName, expected.gName);
+    EXPECT_EQ(summary.pairs, expected.pairs);
+    EXPECT_EQ(summary.rowsLeftOut, expected.rowsLeftOut);
+}
+
+constexpr auto Tab = Delimiter::Tab;
+constexpr auto Semicolon = Delimiter::Semicolon;
+constexpr auto Comma = Delimiter::Comma;
+constexpr auto Spaces = Delimiter::Spaces;
+constexpr auto Point = DecimalSign::Point;
+constexpr auto DecimalComma = DecimalSign::Comma;
+
+const std::string Instrument = "# Изотерма, образец 5\n"
+                               "C0;Ce;qe\n"
+                               "ммоль/л;ммоль/л;ммоль/г\n"
+                               "0,50;0,01;0,52\n"
+                               "# повтор\n"
+                               "0,90;0,02;1,12\n"
+                               "1,60;0,04;1,55\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TableImport,
+    ::testing::Values(
+        // Data texts go in byte for byte, whatever their line ends, spaces and decimal signs.
+        ImportCase{"DataTextUnchanged", "  0,01\t0,52\r\n0.02   1.12  \r\n\r\n0,04 1,55", nullptr,
+                   std::nullopt, "  0,01\t0,52\r\n0.02   1.12  \r\n\r\n0,04 1,55", std::nullopt},
+        ImportCase{"RussianSpreadsheet", "0,01;0,52\r\n0,02;1,12\r\n", nullptr, std::nullopt,
+                   "0,01 0,52\n0,02 1,12\n",
+                   Expected{Semicolon, DecimalComma, 0, false, 0, {0, 1}, "", "", 2, 0}},
+        ImportCase{"EnglishSpreadsheet", "C,G\n0.01,0.52\n0.02,1.12\n", nullptr, std::nullopt,
+                   "0.01 0.52\n0.02 1.12\n",
+                   Expected{Comma, Point, 1, false, 0, {0, 1}, "C", "G", 2, 0}},
+        ImportCase{
+            "TabsWithARussianHeader", "Концентрация\tАдсорбция\n0,01\t0,52\n0,02\t1,12\n", nullptr,
+            std::nullopt, "0,01 0,52\n0,02 1,12\n",
+            Expected{Tab, DecimalComma, 1, false, 0, {0, 1}, "Концентрация", "Адсорбция", 2, 0}},
+        ImportCase{
+            "QuotedFields", "\"C, мг/л\";\"G \"\"опыт\"\"\"\n\"0,01\";\"0,52\"\n\"1,5\";2,5\n",
+            nullptr, std::nullopt, "0,01 0,52\n1,5 2,5\n",
+            Expected{Semicolon, DecimalComma, 1, false, 0, {0, 1}, "C, мг/л", "G \"опыт\"", 2, 0}},
+        ImportCase{"QuotedDecimalCommasInAnEnglishFile", "x,y\n3.5,4.5\n\"1,5\",\"2,5\"\n", nullptr,
+                   std::nullopt, "3.5 4.5\n",
+                   Expected{Comma, Point, 1, false, 0, {0, 1}, "x", "y", 1, 1}},
+        ImportCase{"SpacesBetweenColumns", "  C      G\n  0.01   0.52\n  0.02   1.12\n# конец\n",
+                   nullptr, std::nullopt, "0.01 0.52\n0.02 1.12\n",
+                   Expected{Spaces, Point, 1, false, 1, {0, 1}, "C", "G", 2, 0}},
+        ImportCase{"UnitsLineAndComments",
+                   "# опыт 3\nC;G\n(мг/л);(мг/г)\n# первая точка\n0,01;0,52\n0,02;1,12\n", nullptr,
+                   std::nullopt, "0,01 0,52\n0,02 1,12\n",
+                   Expected{Semicolon, DecimalComma, 2, true, 2, {0, 1}, "C", "G", 2, 0}},
+        ImportCase{"ThreeColumnsAskedWithTheGuessFromTheNames", Instrument, nullptr,
+                   ColumnPair{1, 2}, "0,01 0,52\n0,02 1,12\n0,04 1,55\n",
+                   Expected{Semicolon, DecimalComma, 2, true, 2, {1, 2}, "Ce", "qe", 3, 0}},
+        ImportCase{"ThreeColumnsByNumber", Instrument, "1,3", std::nullopt,
+                   "0,50 0,52\n0,90 1,12\n1,60 1,55\n",
+                   Expected{Semicolon, DecimalComma, 2, true, 2, {0, 2}, "C0", "qe", 3, 0}},
+        ImportCase{"ThreeColumnsByName", Instrument, " Ce , qe ", std::nullopt,
+                   "0,01 0,52\n0,02 1,12\n0,04 1,55\n",
+                   Expected{Semicolon, DecimalComma, 2, true, 2, {1, 2}, "Ce", "qe", 3, 0}},
+        ImportCase{"ColumnsGivenForATwoColumnDataText", "0,01\t0,52\n0,02\t1,12\n", "2,1",
+                   std::nullopt, "0,52 0,01\n1,12 0,02\n",
+                   Expected{Tab, DecimalComma, 0, false, 0, {1, 0}, "", "", 2, 0}},
+        ImportCase{"ThreeColumnsWithoutNamesGuessTheFirstTwo", "1\t2\t3\n4\t5\t6\n", nullptr,
+                   ColumnPair{0, 1}, "1 2\n4 5\n",
+                   Expected{Tab, Point, 0, false, 0, {0, 1}, "", "", 2, 0}},
+        ImportCase{"RowsWithGaps",
+                   "C;G;примечание\n0,01;0,52;\n0,02;;нет\n;1,55;\n0,06;н/д;\n0,08;2,10;ok\n",
+                   nullptr, std::nullopt, "0,01 0,52\n0,08 2,10\n",
+                   Expected{Semicolon, DecimalComma, 1, false, 0, {0, 1}, "C", "G", 2, 3}},
+        ImportCase{"LeadingDecimalCommaOfC", ",5;,25\n1;2\n", nullptr, std::nullopt,
+                   ".5 ,25\n1 2\n",
+                   Expected{Semicolon, DecimalComma, 0, false, 0, {0, 1}, "", "", 2, 0}},
+        ImportCase{"NoNumbers", "Концентрация;Адсорбция\nнет;данных\n", nullptr, std::nullopt,
+                   "В файле «data.csv» не найдено пар чисел", std::nullopt},
+        ImportCase{"OneNumberPerLine", "1\n2\n3\n", nullptr, std::nullopt,
+                   "В файле «data.csv» не найдено пар чисел", std::nullopt},
+        ImportCase{"EmptyFile", "", nullptr, std::nullopt,
+                   "В файле «data.csv» не найдено пар чисел", std::nullopt},
+        ImportCase{"NoPairsInTheChosenColumns", "a;b;c\n1;2;\n3;4;\n", "2,3", std::nullopt,
+                   "В столбцах «b» и «c» файла «data.csv» нет пар чисел", std::nullopt},
+        ImportCase{"NoSuchColumnNumber", Instrument, "1,4", std::nullopt,
+                   "В файле «data.csv» нет столбца 4", std::nullopt},
+        ImportCase{"NoSuchColumnName", Instrument, "Ce,G", std::nullopt,
+                   "В файле «data.csv» нет столбца «G»", std::nullopt},
+        ImportCase{"OneColumnForBoth", Instrument, "2,Ce", std::nullopt,
+                   "Для C и G выбран один и тот же столбец «Ce» файла «data.csv»", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TableImport, CancelledQuestionImportsNothing) {
+    bool asked = false;
+    const std::optional<ImportedText> imported =
+        ImportDataText("1;2;3\n4;5;6\n", "data.csv", [&](const DelimitedTable& table, ColumnPair) {
+            asked = true;
+            EXPECT_EQ(table.numericColumns, (std::vector<std::size_t>{0, 1, 2}));
+            return std::optional<ColumnPair>();
+        });
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(imported);
+}
+
+struct GuessCase {
+    const char* name;
+    std::string header;
+    ColumnPair guess;
+};
+
+void PrintTo(const GuessCase& example, std::ostream* out) {
+    *out << example.name;
+}
+
+class ColumnGuess : public ::testing::TestWithParam<GuessCase> {};
+
+// Three numeric columns under the header; the names point to C and G.
+TEST_P(ColumnGuess, FollowsTheNames) {
+    const std::optional<DelimitedTable> table =
+        ReadDelimitedTable(GetParam().header + "\n1;2;3\n4;5;6\n");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(GuessColumns(*table), GetParam().guess);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ColumnGuess,
+    ::testing::Values(GuessCase{"Plain", "C;G;x", {0, 1}},
+                      GuessCase{"InitialConcentrationIsNotC", "C0;Ce;qe", {1, 2}},
+                      GuessCase{"RussianInitialConcentration",
+                                "Концентрация начальная;Концентрация равновесная;Адсорбция",
+                                {1, 2}},
+                      GuessCase{"AdsorptionFirst", "a, ммоль/г;p/p0;десорбция", {1, 0}},
+                      GuessCase{"CyrillicLookalikes", "N;Се (мг/л);А", {1, 2}},
+                      GuessCase{"UpperCaseCyrillic", "ОБРАЗЕЦ;АДСОРБЦИЯ;КОНЦЕНТРАЦИЯ", {2, 1}},
+                      GuessCase{"EnglishWords", "sample;adsorbed amount;concentration", {2, 1}},
+                      GuessCase{"OnlyCNamed", "x;y;Cр", {2, 0}},
+                      GuessCase{"NothingNamed", "x;y;z", {0, 1}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ColumnRequest, IsTwoColumnsByNumberOrName) {
+    const std::optional<ColumnRequest> numbers = ParseColumnRequest("2,3");
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->c.number, 2u);
+    EXPECT_EQ(numbers->g.number, 3u);
+    const std::optional<ColumnRequest> names = ParseColumnRequest("Ce,qe 2");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->c.name, "Ce");
+    EXPECT_EQ(names->g.name, "qe 2");
+    for (const char* malformed :
+         {"", "1", "1,", ",2", "1,2,3", "0,1", "1, ", "99999999999999999999,1"})
+        EXPECT_FALSE(ParseColumnRequest(malformed)) << malformed;
+}
+
+} // namespace
+} // namespace sorbix

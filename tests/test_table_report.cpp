@@ -50,11 +50,15 @@ TEST_F(TableReport, EachFileStartsAfresh) {
     EXPECT_EQ(second.fits, (std::vector<double>{first.fits[0], first.fits[1], 0, 0, 0, 0}));
 }
 
+// An error of the run, and one of the import before any run.
 TEST_F(TableReport, ErrorLeavesCellsAndFitsEmpty) {
-    const std::string file = Write("bad.txt", "1 0.2\n2 x");
-    const TableRow row = RunFileForTable(file, 0);
-    EXPECT_EQ(TableLine(row), file + "\terror\t'x' is not a valid floating point value." +
-                                  std::string(18, '\t') + "\n");
+    const std::string zero = Write("zero.txt", "0 0.2\n2 0.3");
+    EXPECT_EQ(TableLine(RunFileForTable(zero, 0)),
+              zero + "\terror\tFloating point division by zero." + std::string(18, '\t') + "\n");
+    const std::string words = Write("words.txt", "C G\nнет данных");
+    EXPECT_EQ(TableLine(RunFileForTable(words, 0)),
+              words + "\terror\tВ файле «" + words + "» не найдено пар чисел." +
+                  std::string(18, '\t') + "\n");
 }
 
 TEST(TableLine, HasAColumnForEveryHeading) {

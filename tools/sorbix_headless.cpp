@@ -1,8 +1,9 @@
 // sorbix-headless [--interrupt-at-pump N] [FILE ...]
 // Runs the calculation on each data text without windows, one run per file in one process,
 // and prints what the windows would show, in a fixed line format that other programs read.
-// sorbix-headless --table [--interrupt-at-pump N] FILE ...
-// Runs each data file from a fresh start and prints one tab-separated row per file.
+// sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...
+// Imports each data file as the desktop program opens it (--columns: the C and G columns of a
+// table), runs it from a fresh start and prints one tab-separated row per file.
 
 #include "command_line.h"
 #include "data_input.h"
@@ -23,6 +24,7 @@ namespace {
 struct Arguments {
     std::uint64_t interruptAtPump = 0;
     bool table = false;
+    std::optional<ColumnRequest> columns;
     std::vector<std::string> files;
 };
 
@@ -45,10 +47,15 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& given) {
                 return std::nullopt;
         } else if (argument == "--table") {
             arguments.table = true;
+        } else if (argument == "--columns") {
+            if (++i == given.size() || !(arguments.columns = ParseColumnRequest(given[i])))
+                return std::nullopt;
         } else {
             arguments.files.push_back(argument);
         }
     }
+    if (arguments.columns && !arguments.table)
+        return std::nullopt; // the plain run takes each text as the data box would hold it
     if (arguments.files.empty()) {
         if (arguments.table)
             return std::nullopt; // a table reads files only
@@ -128,7 +135,7 @@ int PrintTable(const Arguments& arguments) {
         return LostOutput();
     bool anyError = false;
     for (const auto& file : arguments.files) {
-        const TableRow row = RunFileForTable(file, arguments.interruptAtPump);
+        const TableRow row = RunFileForTable(file, arguments.interruptAtPump, arguments.columns);
         anyError = anyError || row.outcome == "error";
         if (!Write(TableLine(row)))
             return LostOutput();
@@ -141,8 +148,10 @@ int Main(const std::vector<std::string>& given) {
     UseBinaryStandardStreams();
     const std::optional<Arguments> arguments = ParseArguments(given);
     if (!arguments) {
-        std::cerr << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
-                     "       sorbix-headless --table [--interrupt-at-pump N] FILE ...  (N >= 1)\n";
+        std::cerr
+            << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
+               "       sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...\n"
+               "  (N >= 1; A and B: the C and G columns, by number from 1 or by name)\n";
         return 2;
     }
     return arguments->table ? PrintTable(*arguments) : PrintRuns(*arguments);

@@ -57,10 +57,11 @@ std::string MethodHeading(std::string quantity, int method) {
 
 } // namespace
 
-TableRow RunFileForTable(const std::string& file, std::uint64_t interruptAtPump) {
+TableRow RunFileForTable(const std::string& file, std::uint64_t interruptAtPump,
+                         const std::optional<ColumnRequest>& columns) {
     std::string text;
     try {
-        text = ReadDataArgument(file);
+        text = ImportedDataArgument(file, columns);
     } catch (const ProgramError& error) {
         return ErrorRow(file, ErrorBoxText(error.what()));
     }

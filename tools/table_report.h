@@ -1,10 +1,12 @@
 #pragma once
 
+#include "column_choice.h"
 #include "window_layer.h"
 
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,13 @@ struct TableRow {
     std::vector<double> fits; // Г and К of methods 1, 2 and 3; none for an error
 };
 
-// Reads the data file ("-": standard input), decoded as the desktop program decodes it, and runs it
-// from a fresh start, as if the program had just been started: nothing of an earlier file shows. A
-// file that cannot be read ends as an error with the desktop program's message, and an error leaves
-// the cells and fits of its row empty.
-TableRow RunFileForTable(const std::string& file, std::uint64_t interruptAtPump);
+// Reads the data file ("-": standard input) and imports it as the desktop program opens a file
+// (decoded alike; a table becomes its C and G pairs, with `columns` choosing them, see
+// ImportedDataArgument), then runs it from a fresh start, as if the program had just been
+// started: nothing of an earlier file shows. A file that cannot be read or imported ends as an
+// error with the program's message, and an error leaves the cells and fits of its row empty.
+TableRow RunFileForTable(const std::string& file, std::uint64_t interruptAtPump,
+                         const std::optional<ColumnRequest>& columns = std::nullopt);
 
 // The table's lines, each ending in "\n", its columns separated by tabs.
 std::string TableHeader();

@@ -1,20 +1,30 @@
 // Opening a data file: from the command line, by dropping it on the main window or on the data
 // box; and a dropped piece of text, which is no file.
 #include "Sorbix_main.h"
+#include "column_dialog.h"
 #include "data_box.h"
 #include "data_file.h"
 #include "data_file_opening.h"
 #include "error_box.h"
+#include "gui_program_fixture.h"
+#include "import_note.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStringEncoder>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <optional>
 #ifdef Q_OS_LINUX
@@ -78,6 +88,11 @@ void Open(Way way, const QString& path) {
     QCoreApplication::processEvents(); // the file opens once the drop has returned
 }
 
+QByteArray Utf16(const QString& text, QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
 QStringList BoxLines() {
     QStringList lines;
     for (int index = 0; index < Form1->DataLines().Count(); ++index)
@@ -101,6 +116,9 @@ private slots:
     void refusedFileLeavesTheBoxAsItWas();
     void droppedFileOpensAfterTheDropHasReturned_data();
     void droppedFileOpensAfterTheDropHasReturned();
+    void columnDialogAsksForThreeColumns_data();
+    void columnDialogAsksForThreeColumns();
+    void columnDialogSaysWhatItsControlsAre();
     void commandLineWithoutFileOpensNothing();
     void droppedTextIsInsertedAsText();
     void droppedTextOnTheMainWindowIsRefused();
@@ -110,9 +128,8 @@ private slots:
 private:
     QString Write(const QString& name, const QByteArray& bytes);
 
-    std::optional<sorbix::ProgramWindows> windows_;
+    sorbix::testing::ProgramUnderTest program_;
     QTemporaryDir folder_; // for the whole test, since the data functions write into it
-    QStringList errorBoxes_;
 };
 
 void DataFileTest::initTestCase() {
@@ -121,14 +138,11 @@ void DataFileTest::initTestCase() {
 }
 
 void DataFileTest::init() {
-    errorBoxes_.clear();
-    sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
-    windows_.emplace();
+    program_.Start();
 }
 
 void DataFileTest::cleanup() {
-    windows_.reset();
-    sorbix::SetErrorBoxPresenter({});
+    program_.Stop();
 }
 
 QString DataFileTest::Write(const QString& name, const QByteArray& bytes) {
@@ -139,47 +153,70 @@ QString DataFileTest::Write(const QString& name, const QByteArray& bytes) {
     return path;
 }
 
+// A data text goes in as it is and says so in the note; a table goes in as its pairs, and its
+// note, which also stands below the window for a while, says how it was read. The tables show
+// that the header's names were decoded.
 void DataFileTest::fileFillsTheBoxAsAPasteWould_data() {
     QTest::addColumn<Way>("way");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("noteSays"); // empty: the note of a text that went in unchanged
+    const QString header = QStringLiteral("Ряд\t😀\n1\t0,2\n");
+    const QString headerNames = QStringLiteral("C - столбец 1 «Ряд», G - столбец 2 «😀».");
     const struct {
         const char* name;
         QByteArray bytes;
         QStringList lines;
+        QString noteSays;
     } files[] = {
-        {"UTF-8", "1,5\t0,2\n2 0.3", {"1,5\t0,2", "2 0.3"}},
+        {"UTF-8", "1,5\t0,2\n2 0.3", {"1,5\t0,2", "2 0.3"}, {}},
         {"UTF-8 with its mark",
          "\xEF\xBB\xBF"
          "1 0,2\n",
-         {"1 0,2"}},
-        {"UTF-16 LE",
-         QByteArray("\xFF\xFE"
-                    "1\0 \0 \x04\n\0=\xD8\0\xDE",
-                    14),
-         {"1 Р", "😀"}},
-        {"UTF-16 BE",
-         QByteArray("\xFE\xFF\0"
-                    "1\0 \x04 \0\n\xD8=\xDE\0",
-                    14),
-         {"1 Р", "😀"}},
-        {"Windows-1251", "\xD0\xFF\xE4 1\n", {"Ряд 1"}},
-        {"CR LF, CR and LF", "1 2\r\n3 4\r5 6\n\n7 8", {"1 2", "3 4", "5 6", "", "7 8"}},
+         {"1 0,2"},
+         {}},
+        {"UTF-16 LE", Utf16(header, QStringConverter::Utf16LE), {"1 0,2"}, headerNames},
+        {"UTF-16 BE", Utf16(header, QStringConverter::Utf16BE), {"1 0,2"}, headerNames},
+        {"Windows-1251",
+         "\xD0\xFF\xE4\t\xC0\n1\t0,2\n",
+         {"1 0,2"},
+         QStringLiteral("C - столбец 1 «Ряд», G - столбец 2 «А».")},
+        {"CR LF, CR and LF", "1 2\r\n3 4\r5 6\n\n7 8", {"1 2", "3 4", "5 6", "", "7 8"}, {}},
+        {"semicolon CSV",
+         "\xD0\xA1;G\r\n0,01;0,52\r\n0,02;1,12\r\n",
+         {"0,01 0,52", "0,02 1,12"},
+         QStringLiteral("Разделитель: точка с запятой; десятичный знак: запятая.")},
     };
     for (const auto& way : Ways)
         for (const auto& file : files)
-            QTest::addRow("%s, %s", file.name, way.name) << way.way << file.bytes << file.lines;
+            QTest::addRow("%s, %s", file.name, way.name)
+                << way.way << file.bytes << file.lines << file.noteSays;
 }
 
 void DataFileTest::fileFillsTheBoxAsAPasteWould() {
     QFETCH(Way, way);
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
+    QFETCH(QString, noteSays);
     QVERIFY(!Form1->Button1->isEnabled());
     Open(way, Write(QStringLiteral("данные.txt"), bytes));
-    QCOMPARE(errorBoxes_, QStringList());
+    QCOMPARE(program_.ErrorBoxes(), QStringList());
     QCOMPARE(BoxLines(), lines);
     QVERIFY(Form1->Button1->isEnabled());
+
+    const QString note = Form1->Memo1->toolTip();
+    QCOMPARE(Form1->Memo1->statusTip(), note);
+    const auto* popup = qobject_cast<QLabel*>(sorbix::ShownImportNote(*Form1->Memo1));
+    if (noteSays.isEmpty()) {
+        QCOMPARE(note, QStringLiteral("Файл «данные.txt» вставлен без изменений."));
+        QVERIFY(!popup);
+        return;
+    }
+    QVERIFY2(note.startsWith(QStringLiteral("Файл «данные.txt» прочитан как таблица.")),
+             qPrintable(note));
+    QVERIFY2(note.contains(noteSays), qPrintable(note));
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(popup->text(), note);
 }
 
 void DataFileTest::refusedFileLeavesTheBoxAsItWas_data() {
@@ -190,6 +227,7 @@ void DataFileTest::refusedFileLeavesTheBoxAsItWas_data() {
     const QString binary = Write(QStringLiteral("binary.dat"), QByteArray("1 2\0\x01", 5));
     const QString large =
         Write(QStringLiteral("large.txt"), QByteArray(sorbix::DataFileSizeLimit + 1, '1'));
+    const QString words = Write(QStringLiteral("words.csv"), "C;G\nнет;данных\n");
     const auto shown = [](const QString& path) { return QDir::toNativeSeparators(path); };
 #ifdef Q_OS_LINUX
     const QString fifo = folder_.filePath(QStringLiteral("data.fifo"));
@@ -208,6 +246,9 @@ void DataFileTest::refusedFileLeavesTheBoxAsItWas_data() {
             << QStringLiteral("Файл «%1» не похож на текст.").arg(shown(binary));
         QTest::addRow("too large, %s", way.name)
             << way.way << large << QStringLiteral("Файл «%1» больше 1 МБ.").arg(shown(large));
+        QTest::addRow("no pairs of numbers, %s", way.name)
+            << way.way << words
+            << QStringLiteral("В файле «%1» не найдено пар чисел.").arg(shown(words));
 #ifdef Q_OS_LINUX
         // Read, the FIFO would block the program for ever and the device never end.
         QTest::addRow("FIFO, %s", way.name)
@@ -225,7 +266,7 @@ void DataFileTest::refusedFileLeavesTheBoxAsItWas() {
     QFETCH(QString, message);
     Form1->Memo1->setPlainText(QStringLiteral("1 0.2\n2 0.3"));
     Open(way, path);
-    QCOMPARE(errorBoxes_, QStringList{message});
+    QCOMPARE(program_.ErrorBoxes(), QStringList{message});
     QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("1 0.2\n2 0.3"));
 }
 
@@ -250,17 +291,116 @@ void DataFileTest::droppedFileOpensAfterTheDropHasReturned() {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     QCOMPARE(DragAndDrop(DropTarget(way), data).size(), 3);
-    QCOMPARE(errorBoxes_, QStringList());
+    QCOMPARE(program_.ErrorBoxes(), QStringList());
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
 
     QCoreApplication::processEvents();
-    QCOMPARE(errorBoxes_.size(), readable ? 0 : 1);
+    QCOMPARE(program_.ErrorBoxes().size(), readable ? 0 : 1);
     QCOMPARE(Form1->Memo1->toPlainText(), readable ? QStringLiteral("1 0,2\n2 0,3") : QString());
+}
+
+// The dialog's question, its preview (headers, then the first row) and its two choices (the
+// choices offered, then the one set) as the user sees them.
+QStringList DialogContents(const sorbix::ColumnDialog& dialog) {
+    QStringList contents{dialog.Question->text()};
+    QStringList headers, firstRow;
+    for (int column = 0; column < dialog.Preview->columnCount(); ++column) {
+        headers << dialog.Preview->horizontalHeaderItem(column)->text();
+        firstRow << dialog.Preview->item(0, column)->text();
+    }
+    contents << headers.join(QLatin1Char('|')) << firstRow.join(QLatin1Char('|'));
+    for (const QComboBox* choice : {dialog.ConcentrationColumn, dialog.AdsorptionColumn}) {
+        QStringList offered;
+        for (int index = 0; index < choice->count(); ++index)
+            offered << choice->itemText(index);
+        contents << offered.join(QLatin1Char('|')) << choice->currentText();
+    }
+    return contents;
+}
+
+void DataFileTest::columnDialogAsksForThreeColumns_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("choose");
+    for (const auto& way : Ways) {
+        QTest::addRow("choose, %s", way.name) << way.way << true;
+        QTest::addRow("cancel, %s", way.name) << way.way << false;
+    }
+}
+
+// An instrument's table of three numeric columns: the dialog shows it with the guess from the
+// names; the user takes the initial concentration as C instead, or cancels.
+void DataFileTest::columnDialogAsksForThreeColumns() {
+    QFETCH(Way, way);
+    QFETCH(bool, choose);
+    const QByteArray instrument = "# образец 5\nC0;Ce;qe\nммоль/л;ммоль/л;ммоль/г\n"
+                                  "0,50;0,01;0,52\n0,90;0,02;1,12\n";
+    Form1->Memo1->setPlainText(QStringLiteral("1 0.2"));
+    QStringList shown;
+    bool sameColumnRefused = false;
+    QTimer answer; // polls, since a dropped file opens only once the drop has returned
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<sorbix::ColumnDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        shown = DialogContents(*dialog);
+        QPushButton* ok = dialog->Buttons->button(QDialogButtonBox::Ok);
+        dialog->ConcentrationColumn->setCurrentIndex(2); // "3: qe", as G is
+        sameColumnRefused = !ok->isEnabled();
+        dialog->ConcentrationColumn->setCurrentIndex(0);
+        QTest::mouseClick(choose ? ok : dialog->Buttons->button(QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    });
+    answer.start();
+    Open(way, Write(QStringLiteral("instrument.csv"), instrument));
+
+    const QStringList expected{
+        QStringLiteral("В файле «instrument.csv» больше двух столбцов чисел. Выберите столбец "
+                       "концентрации C и столбец адсорбции G."),
+        QStringLiteral("1: C0|2: Ce|3: qe"),
+        QStringLiteral("0,50|0,01|0,52"),
+        QStringLiteral("1: C0|2: Ce|3: qe"),
+        QStringLiteral("2: Ce"),
+        QStringLiteral("1: C0|2: Ce|3: qe"),
+        QStringLiteral("3: qe")};
+    QCOMPARE(shown, expected);
+    QVERIFY(sameColumnRefused);
+    QCOMPARE(program_.ErrorBoxes(), QStringList());
+    if (!choose) {
+        QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("1 0.2"));
+        QVERIFY(Form1->Memo1->toolTip().isEmpty());
+        return;
+    }
+    QCOMPARE(BoxLines(), (QStringList{"0,50 0,52", "0,90 1,12"}));
+    QVERIFY2(
+        Form1->Memo1->toolTip().contains(QStringLiteral("C - столбец 1 «C0», G - столбец 3 «qe».")),
+        qPrintable(Form1->Memo1->toolTip()));
+    Form1->Memo1->undo(); // the old text comes back, as after any paste
+    QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("1 0.2"));
+}
+
+// The choices are named as their labels read and say what they are.
+void DataFileTest::columnDialogSaysWhatItsControlsAre() {
+    const std::optional<sorbix::DelimitedTable> table =
+        sorbix::ReadDelimitedTable("a;b;c\n1;2;3\n");
+    QVERIFY(table);
+    sorbix::ColumnDialog dialog(*table, {0, 1}, QStringLiteral("x.csv"), Form1);
+    const auto* form = dialog.findChild<QFormLayout*>();
+    QVERIFY(form);
+    for (QComboBox* choice : {dialog.ConcentrationColumn, dialog.AdsorptionColumn}) {
+        const auto* label = qobject_cast<QLabel*>(form->labelForField(choice));
+        QVERIFY(label);
+        QCOMPARE(choice->accessibleName() + QLatin1Char(':'), label->text());
+        QVERIFY(!choice->accessibleDescription().isEmpty());
+    }
+    QVERIFY(!dialog.Preview->accessibleName().isEmpty());
+    QVERIFY(!dialog.Preview->accessibleDescription().isEmpty());
 }
 
 void DataFileTest::commandLineWithoutFileOpensNothing() {
     sorbix::OpenCommandLineDataFile({"sorbix"});
-    QCOMPARE(errorBoxes_, QStringList());
+    QCOMPARE(program_.ErrorBoxes(), QStringList());
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
     QVERIFY(!Form1->Button1->isEnabled());
 }

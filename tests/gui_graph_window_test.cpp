@@ -5,6 +5,7 @@
 #include "error_box.h"
 #include "errors.h"
 #include "graph_picture.h"
+#include "gui_program_fixture.h"
 #include "paint_box.h"
 #include "startup.h"
 
@@ -96,7 +97,7 @@ private slots:
 
 private:
     TForm2* form_ = nullptr;
-    QStringList errorBoxes_;
+    std::optional<sorbix::testing::CollectedErrorBoxes> errorBoxes_;
     QList<AskedBox> questions_;
 };
 
@@ -106,9 +107,8 @@ void GraphWindowTest::initTestCase() {
 
 void GraphWindowTest::init() {
     Calculation = {};
-    errorBoxes_.clear();
     questions_.clear();
-    sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
+    errorBoxes_.emplace();
     form_ = new TForm2;
     form_->AskConfirmation = [this](QMessageBox& box) {
         questions_ << Describe(box);
@@ -119,7 +119,7 @@ void GraphWindowTest::init() {
 void GraphWindowTest::cleanup() {
     delete form_;
     form_ = nullptr;
-    sorbix::SetErrorBoxPresenter({});
+    errorBoxes_.reset();
     Calculation = {};
 }
 
@@ -155,7 +155,7 @@ void GraphWindowTest::windowShowsTheDrawingOfTheState() {
 
     const QImage shown = form_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, sorbix::testing::RenderGraph(Calculation, 1, QSize(492, 266)));
-    QVERIFY(errorBoxes_.isEmpty());
+    QVERIFY(errorBoxes_->Texts().isEmpty());
 }
 
 void GraphWindowTest::drawAtOnceAndClickPaintSynchronously() {
@@ -205,15 +205,15 @@ void GraphWindowTest::drawingFaultIsReportedOnceAfterThePaint() {
 
     Calculation.ConcMax = 0;
     form_->PaintBox1Paint();
-    QVERIFY(errorBoxes_.isEmpty()); // never from inside the paint event
+    QVERIFY(errorBoxes_->Texts().isEmpty()); // never from inside the paint event
     QCoreApplication::processEvents();
-    QCOMPARE(errorBoxes_, QStringList{division});
+    QCOMPARE(errorBoxes_->Texts(), QStringList{division});
 
     // The cause lasts: the repaints that follow stay quiet.
     form_->PaintBox1Paint();
     form_->PaintBox1Paint();
     QCoreApplication::processEvents();
-    QCOMPARE(errorBoxes_, QStringList{division});
+    QCOMPARE(errorBoxes_->Texts(), QStringList{division});
 
     // A drawing that completes ends the cause; the same fault afterwards is new.
     Calculation = {};
@@ -221,7 +221,7 @@ void GraphWindowTest::drawingFaultIsReportedOnceAfterThePaint() {
     Calculation.ConcMax = 0;
     form_->PaintBox1Paint();
     QCoreApplication::processEvents();
-    QCOMPARE(errorBoxes_, (QStringList{division, division}));
+    QCOMPARE(errorBoxes_->Texts(), (QStringList{division, division}));
 
     // Another fault is reported at once.
     Calculation = {};
@@ -229,7 +229,7 @@ void GraphWindowTest::drawingFaultIsReportedOnceAfterThePaint() {
     Calculation.Conc[1] = -1.0;
     form_->PaintBox1Paint();
     QCoreApplication::processEvents();
-    QCOMPARE(errorBoxes_, (QStringList{division, division, range}));
+    QCOMPARE(errorBoxes_->Texts(), (QStringList{division, division, range}));
 }
 
 void GraphWindowTest::usersCloseRequestIsAskedAndRefused() {

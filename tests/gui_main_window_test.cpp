@@ -11,6 +11,7 @@
 #include "error_box.h"
 #include "fonts.h"
 #include "gui_program_checks.h"
+#include "gui_program_fixture.h"
 #include "memory_window_layer.h"
 #include "startup.h"
 
@@ -131,8 +132,7 @@ private slots:
     void closingTheMainWindowEndsTheProgram();
 
 private:
-    std::optional<sorbix::ProgramWindows> windows_;
-    QStringList errorBoxes_;
+    sorbix::testing::ProgramUnderTest program_;
 };
 
 void MainWindowTest::initTestCase() {
@@ -140,15 +140,11 @@ void MainWindowTest::initTestCase() {
 }
 
 void MainWindowTest::init() {
-    Calculation = {};
-    errorBoxes_.clear();
-    sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
-    windows_.emplace();
+    program_.Start();
 }
 
 void MainWindowTest::cleanup() {
-    windows_.reset();
-    sorbix::SetErrorBoxPresenter({});
+    program_.Stop();
 }
 
 void MainWindowTest::startUpState() {
@@ -289,7 +285,7 @@ void MainWindowTest::runFillsTheCellsAsTheCalculationGives() {
     QVERIFY2(IdleProblems().isEmpty(), qPrintable(IdleProblems()));
     QCOMPARE(Form2->Tag, 1);
     QCOMPARE(Form1->focusWidget(), Form1->Button1);
-    QVERIFY(errorBoxes_.isEmpty());
+    QVERIFY(program_.ErrorBoxes().isEmpty());
 }
 
 void MainWindowTest::interruptLeavesTheCellsNotReached_data() {
@@ -338,7 +334,7 @@ void MainWindowTest::interruptLeavesTheCellsNotReached() {
     QCOMPARE(Calculation.GammaFit[3], 123.0);
     QVERIFY2(IdleProblems().isEmpty(), qPrintable(IdleProblems()));
     QCOMPARE(Form2->Tag, 1);
-    QVERIFY(errorBoxes_.isEmpty());
+    QVERIFY(program_.ErrorBoxes().isEmpty());
 }
 
 void MainWindowTest::errorIsShownAndTheProgramStaysUsable_data() {
@@ -371,14 +367,14 @@ void MainWindowTest::errorIsShownAndTheProgramStaysUsable() {
     FillCells(Untouched);
     ClickCalculate();
 
-    QCOMPARE(errorBoxes_, QStringList{message});
+    QCOMPARE(program_.ErrorBoxes(), QStringList{message});
     QCOMPARE(Form1->Memo1->toPlainText(), cleaned);
     QCOMPARE(ShownCells(), Cells(std::ssize(sorbix::AllCells), Untouched));
     QVERIFY2(IdleProblems().isEmpty(), qPrintable(IdleProblems()));
 
     Form1->Memo1->setPlainText(ModelData);
     ClickCalculate();
-    QCOMPARE(errorBoxes_.size(), 1);
+    QCOMPARE(program_.ErrorBoxes().size(), 1);
     QCOMPARE(ShownCells(), ReferenceCells(ModelData));
 }
 

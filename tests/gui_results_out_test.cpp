@@ -7,6 +7,7 @@
 #include "error_box.h"
 #include "errors.h"
 #include "graph_export.h"
+#include "gui_program_fixture.h"
 #include "paint_box.h"
 #include "result_copying.h"
 #include "startup.h"
@@ -214,8 +215,7 @@ private slots:
     void drawingFaultIsShownInsteadOfAPicture();
 
 private:
-    std::optional<sorbix::ProgramWindows> windows_;
-    QStringList errorBoxes_;
+    sorbix::testing::ProgramUnderTest program_;
 };
 
 void ResultsOutTest::initTestCase() {
@@ -223,18 +223,14 @@ void ResultsOutTest::initTestCase() {
 }
 
 void ResultsOutTest::init() {
-    Calculation = {};
-    errorBoxes_.clear();
-    sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
-    windows_.emplace();
+    program_.Start();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     QApplication::clipboard()->setText(Untouched);
 }
 
 void ResultsOutTest::cleanup() {
     CloseMenus();
-    windows_.reset();
-    sorbix::SetErrorBoxPresenter({});
+    program_.Stop();
 }
 
 void ResultsOutTest::cellsAreNamedByTheirNumbersAndDescribedByTheirPlace() {
@@ -325,7 +321,7 @@ void ResultsOutTest::copyPutsTheGridOnTheClipboardAsATable() {
     QCOMPARE(copied->text(), text);
     QCOMPARE(copied->html(), html);
     QVERIFY(!QApplication::activePopupWidget());
-    QVERIFY(errorBoxes_.isEmpty());
+    QVERIFY(program_.ErrorBoxes().isEmpty());
 }
 
 void ResultsOutTest::gridMenuIsOfferedOverTheGridOnly_data() {
@@ -427,7 +423,7 @@ void ResultsOutTest::copiedPictureIsWhatTheWindowShows() {
     const QImage copied = QApplication::clipboard()->image();
     QCOMPARE(copied.size(), QSize(600, 310));
     QCOMPARE(Rgb(copied), ShownPicture());
-    QVERIFY(errorBoxes_.isEmpty());
+    QVERIFY(program_.ErrorBoxes().isEmpty());
 }
 
 void ResultsOutTest::savedPictureIsWhatTheWindowShowsOrNothing_data() {
@@ -467,11 +463,12 @@ void ResultsOutTest::savedPictureIsWhatTheWindowShowsOrNothing() {
     QCOMPARE(Entries(folder.path()), entries);
     QVERIFY(Entries(folder.filePath(QStringLiteral("folder"))).isEmpty());
     const bool failed = !saved && !path.isEmpty();
-    QCOMPARE(errorBoxes_.size(), failed ? 1 : 0);
+    QCOMPARE(program_.ErrorBoxes().size(), failed ? 1 : 0);
     if (failed) {
         const QString named = QStringLiteral("Не удалось сохранить рисунок в файл «") +
                               QDir::toNativeSeparators(path) + QStringLiteral("»");
-        QVERIFY2(errorBoxes_.first().startsWith(named), qPrintable(errorBoxes_.first()));
+        QVERIFY2(program_.ErrorBoxes().first().startsWith(named),
+                 qPrintable(program_.ErrorBoxes().first()));
     }
     if (saved)
         QCOMPARE(Rgb(QImage(path)), ShownPicture());
@@ -484,7 +481,7 @@ void ResultsOutTest::refusedPictureIsReportedWithTheWritersReason() {
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("graph.png"));
     sorbix::RunHandler([&] { sorbix::SavePicture(QImage(), path); });
-    QCOMPARE(errorBoxes_,
+    QCOMPARE(program_.ErrorBoxes(),
              QStringList{QStringLiteral("Не удалось сохранить рисунок в файл «") +
                          QDir::toNativeSeparators(path) + QStringLiteral("». Image is empty.")});
     QCOMPARE(Entries(folder.path()), QStringList());
@@ -512,7 +509,7 @@ void ResultsOutTest::drawingFaultIsShownInsteadOfAPicture() {
 
     ChooseOverGraph(command);
     const QString division = sorbix::ErrorBoxText(sorbix::messages::DivisionByZero).c_str();
-    QCOMPARE(errorBoxes_, QStringList{division});
+    QCOMPARE(program_.ErrorBoxes(), QStringList{division});
     QCOMPARE(QApplication::clipboard()->text(), Untouched);
     QCOMPARE(asked, 0);
     QCOMPARE(Entries(folder.path()), QStringList());

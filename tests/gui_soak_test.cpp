@@ -10,6 +10,7 @@
 #include "data_text_generator.h"
 #include "error_box.h"
 #include "gui_program_checks.h"
+#include "gui_program_fixture.h"
 #include "resident_memory.h"
 #include "run_checks.h"
 #include "startup.h"
@@ -58,19 +59,16 @@ private slots:
     void manyRunsEndIdleAndMemoryLevelsOff();
 
 private:
-    std::optional<sorbix::ProgramWindows> windows_;
-    QStringList errorBoxes_;
+    sorbix::testing::ProgramUnderTest program_;
 };
 
 void SoakTest::initTestCase() {
     sorbix::PrepareApplication(*qApp);
-    sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
-    windows_.emplace();
+    program_.Start();
 }
 
 void SoakTest::cleanupTestCase() {
-    windows_.reset();
-    sorbix::SetErrorBoxPresenter({});
+    program_.Stop();
 }
 
 // The clean-up's edits would otherwise pile up in the box's undo history, run after run.
@@ -93,7 +91,7 @@ void SoakTest::manyRunsEndIdleAndMemoryLevelsOff() {
         Form1->Memo1->selectAll();
         Form1->Memo1->insertPlainText(QString::fromStdString(text));
         const sorbix::testing::CleanupCheck cleanup = sorbix::testing::CheckCleanup(BoxLines());
-        const qsizetype errorsBefore = errorBoxes_.size();
+        const qsizetype errorsBefore = program_.ErrorBoxes().size();
 
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
 
@@ -103,9 +101,9 @@ void SoakTest::manyRunsEndIdleAndMemoryLevelsOff() {
         QVERIFY2(IdleProblems().isEmpty(), qPrintable(IdleProblems() + context));
         // A run shows at most its own error, but a repaint of the graph during its message
         // pumps may show one of the drawing's own before it.
-        for (qsizetype i = errorsBefore; i < errorBoxes_.size(); ++i)
-            QVERIFY2(IsProgramErrorBox(errorBoxes_[i]),
-                     qPrintable(errorBoxes_[i] + QStringLiteral("\n") + context));
+        for (qsizetype i = errorsBefore; i < program_.ErrorBoxes().size(); ++i)
+            QVERIFY2(IsProgramErrorBox(program_.ErrorBoxes()[i]),
+                     qPrintable(program_.ErrorBoxes()[i] + QStringLiteral("\n") + context));
         if (cleanup.cleaned)
             QVERIFY2(BoxLines() == *cleanup.cleaned, qPrintable(context));
         if (run == BaselineRun)
@@ -116,7 +114,7 @@ void SoakTest::manyRunsEndIdleAndMemoryLevelsOff() {
     qInfo("resident memory after run %d: %lld bytes; after run %d: %lld bytes (%+.1f %%); "
           "%lld error boxes",
           BaselineRun, baseline, Runs, last, 100.0 * (last - baseline) / baseline,
-          static_cast<long long>(errorBoxes_.size()));
+          static_cast<long long>(program_.ErrorBoxes().size()));
     QVERIFY2(last <= baseline * (1 + AllowedGrowth), "resident memory kept growing");
 }
 

@@ -1,12 +1,16 @@
 #include "data_file_opening.h"
 
 #include "Sorbix_main.h"
+#include "column_dialog.h"
 #include "data_box.h"
 #include "data_file.h"
 #include "error_box.h"
+#include "import_note.h"
+#include "table_import.h"
 
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QStringList>
 #include <QTimer>
@@ -44,11 +48,19 @@ void ReplaceText(DataBox& box, const QString& text) {
 
 } // namespace
 
+// Errors name the file as it was given; the dialog and the note, which say more about it,
+// by its name alone.
 void OpenDataFile(DataBox& box, const QString& path) {
     RunHandler([&] {
-        const std::string text =
-            ReadDataFile(FileSystemPath(path), QDir::toNativeSeparators(path).toStdString());
-        ReplaceText(box, QString::fromStdString(text));
+        const std::string name = QDir::toNativeSeparators(path).toStdString();
+        const QString fileName = QFileInfo(path).fileName();
+        const std::optional<ImportedText> imported =
+            ImportDataText(ReadDataFile(FileSystemPath(path), name), name,
+                           ColumnQuestionInDialog(box.window(), fileName));
+        if (!imported)
+            return; // the user cancelled the choice of columns
+        ReplaceText(box, QString::fromStdString(imported->text));
+        ShowImportNote(box, ImportNoteText(fileName, imported->table), imported->table.has_value());
     });
 }
 

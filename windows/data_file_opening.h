@@ -10,9 +10,12 @@ namespace sorbix {
 class DataBox;
 
 // Puts the text of a data file into the data box as selecting all and pasting it would, so
-// that the box's change handler runs; the run's clean-up deals with the text later as with any
-// other. A file that cannot be read, is too large or is not text shows the error box, which
-// names the file, and the box keeps its text.
+// that the box's change handler runs and Ctrl+Z brings the old text back; the run's clean-up
+// deals with the text later as with any other. A text that is already data goes in as it is; a
+// table becomes its C and G pairs (ImportDataText), the columns asked in the column dialog when
+// there are more than two, and the import note says what was done. A file that cannot be read,
+// is too large, is not text or holds no pairs of numbers shows the error box, which names the
+// file; then, as after a cancelled choice of columns, the box keeps its text.
 void OpenDataFile(DataBox& box, const QString& path);
 
 // `sorbix FILE`: opens the first argument after the program's name in the main window's data

@@ -17,6 +17,8 @@ namespace sorbix {
 namespace {
 
 constexpr int PreviewRows = 8;
+constexpr int MinimumColumnWidth = 60; // room for a number of a few digits and its title
+constexpr int MinimumQuestionWidth = 360;
 
 // "2: Ce" for a named column, "Столбец 2" for one the header does not name.
 QString ColumnTitle(const DelimitedTable& table, std::size_t column) {
@@ -42,7 +44,12 @@ QTableWidget* NewPreview(const DelimitedTable& table, QWidget* parent) {
     preview->setSelectionMode(QAbstractItemView::NoSelection);
     preview->setFocusPolicy(Qt::NoFocus);
     preview->verticalHeader()->hide();
+    preview->horizontalHeader()->setMinimumSectionSize(MinimumColumnWidth);
     preview->resizeColumnsToContents();
+    preview->horizontalHeader()->setStretchLastSection(true);
+    preview->resizeRowsToContents();
+    // The preview rows whole, without scrolling.
+    preview->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     preview->setAccessibleName(ColumnDialog::tr("Первые строки файла"));
     preview->setAccessibleDescription(ColumnDialog::tr("Столбцы файла с их именами"));
     return preview;
@@ -60,12 +67,16 @@ ColumnDialog::ColumnDialog(const DelimitedTable& table, ColumnPair guess, const 
                               .arg(fileName),
                           this);
     Question->setWordWrap(true);
+    Question->setMinimumWidth(MinimumQuestionWidth);
     Preview = NewPreview(table, this);
     ConcentrationColumn = NumericColumnChoice(table, guess.c);
     AdsorptionColumn = NumericColumnChoice(table, guess.g);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Plain buttons, as every other button of the program.
     Buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
+    for (QAbstractButton* button : Buttons->buttons())
+        button->setIcon({});
 
     auto* choices = new QFormLayout;
     choices->addRow(tr("C (концентрация):"), ConcentrationColumn);

@@ -4,11 +4,15 @@
 #include "Sorbix_main.h"
 #include "bench_data.h"
 #include "data_box.h"
+#include "data_file_opening.h"
+#include "error_box.h"
 #include "run_without_windows.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace sorbix::bench {
@@ -38,6 +42,31 @@ void RunWithoutWindows(benchmark::State& bench, const char* data) {
     MeasureRunWithoutWindows(bench, data);
 }
 
+// A file of 1 MiB opened in the data box as the user opens one: read, and its 100,000 rows of a
+// semicolon table imported, which ends in the error box (collected here, not shown): a run reads
+// no more than 255 lines.
+void OpenLargeFile(benchmark::State& bench) {
+    int refusals = 0;
+    SetErrorBoxPresenter([&](const QString&) { ++refusals; });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.csv"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    for (qint64 size = 0; size + 10 <= 1024 * 1024;)
+        size += file.write("0,01;0,52\n");
+    file.close();
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        Form1->Memo1->clear();
+        QCoreApplication::processEvents();
+        bench.ResumeTiming();
+        OpenDataFile(*Form1->Memo1, path);
+    }
+    bench.counters["refusals"] = refusals;
+    SetErrorBoxPresenter({});
+}
+
+BENCHMARK(OpenLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DesktopRun, long_search, "long-search-30.txt")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

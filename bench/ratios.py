@@ -66,6 +66,13 @@ def main(paths):
         ("peak memory / bare Qt window", lambda: counter("StartUp/sorbix", "peak_rss_kib")
          / counter("StartUp/bare_window", "peak_rss_kib"), 1.3),
     ]
+    # Files of the largest size read (1 MiB), imported or refused: seconds, not a ratio.
+    for case in ("one_line_of_numbers", "one_line_of_words", "one_line_of_digits",
+                 "short_lines_of_pairs", "short_lines_of_words", "short_lines_windows_1251"):
+        checks.append((f"import of 1 MiB, {case.replace('_', ' ')} (s)",
+                       lambda case=case: time(f"DecodeAndImport/{case}", "real_time"), 0.5))
+    checks.append(("desktop opens 1 MiB of 100,000 lines (s)",
+                   lambda: time("OpenLargeFile", "real_time"), 0.5))
     within = 0
     print("ratios:")
     for label, ratio, target in checks:

@@ -44,40 +44,63 @@ char DelimiterCharacter(Delimiter delimiter) {
     return ' ';
 }
 
+// The fields of a line one after the other, each unquoted and without the spaces around it.
 // RFC 4180 within one line: a field whose first character (after spaces) is a quote runs to the
 // next lone quote, a doubled quote inside standing for one; what follows the closing quote up to
 // the delimiter is kept as it is. Runs of spaces count as one delimiter, and spaces at the ends
 // of the line make no empty fields.
-Fields SplitFields(std::string_view line, Delimiter delimiter) {
-    const char separator = DelimiterCharacter(delimiter);
-    if (delimiter == Delimiter::Spaces)
-        line = Trimmed(line);
-    Fields fields;
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c != '"')
+class FieldReader {
+public:
+    FieldReader(std::string_view line, Delimiter delimiter)
+        : line_(delimiter == Delimiter::Spaces ? Trimmed(line) : line), delimiter_(delimiter),
+          separator_(DelimiterCharacter(delimiter)) {}
+
+    bool HasMore() const { return !finished_; }
+
+    std::string Next() {
+        std::string field;
+        bool quoted = false;
+        while (position_ < line_.size()) {
+            const char c = line_[position_++];
+            if (quoted) {
+                if (c != '"')
+                    field += c;
+                else if (position_ < line_.size() && line_[position_] == '"')
+                    field += line_[position_++];
+                else
+                    quoted = false;
+            } else if (c == separator_) {
+                SkipRestOfSpaceRun();
+                return std::string(Trimmed(field));
+            } else if (c == '"' && Trimmed(field).empty()) {
+                quoted = true;
+                field.clear();
+            } else {
                 field += c;
-            else if (i + 1 < line.size() && line[i + 1] == '"')
-                field += line[++i];
-            else
-                quoted = false;
-        } else if (c == separator) {
-            fields.emplace_back(Trimmed(field));
-            field.clear();
-            if (delimiter == Delimiter::Spaces)
-                while (i + 1 < line.size() && line[i + 1] == ' ')
-                    ++i;
-        } else if (c == '"' && Trimmed(field).empty()) {
-            quoted = true;
-            field.clear();
-        } else {
-            field += c;
+            }
         }
+        finished_ = true;
+        return std::string(Trimmed(field));
     }
-    fields.emplace_back(Trimmed(field));
+
+private:
+    void SkipRestOfSpaceRun() {
+        if (delimiter_ == Delimiter::Spaces)
+            while (position_ < line_.size() && line_[position_] == ' ')
+                ++position_;
+    }
+
+    std::string_view line_;
+    Delimiter delimiter_;
+    char separator_;
+    std::size_t position_ = 0;
+    bool finished_ = false;
+};
+
+Fields SplitFields(std::string_view line, Delimiter delimiter) {
+    Fields fields;
+    for (FieldReader reader(line, delimiter); reader.HasMore();)
+        fields.push_back(reader.Next());
     return fields;
 }
 
@@ -87,9 +110,23 @@ DecimalSign SignsAllowedWith(Delimiter delimiter) {
     return delimiter == Delimiter::Comma ? DecimalSign::Point : DecimalSign::Comma;
 }
 
-bool IsNumericRow(const Fields& fields, DecimalSign sign) {
+// A line without the delimiter is one field, which is no numeric row; most lines are not
+// even split for most delimiters.
+bool MayBeNumericRow(std::string_view line, Delimiter delimiter) {
+    if (delimiter == Delimiter::Spaces)
+        return Trimmed(line).find(' ') != std::string_view::npos;
+    return line.find(DelimiterCharacter(delimiter)) != std::string_view::npos;
+}
+
+// A numeric row: its fields are numbers or empty, two numbers at least. The fields are read
+// only up to the first that is neither.
+bool IsNumericLine(std::string_view line, Delimiter delimiter) {
+    if (!MayBeNumericRow(line, delimiter))
+        return false;
+    const DecimalSign sign = SignsAllowedWith(delimiter);
     std::size_t numbers = 0;
-    for (const std::string& field : fields) {
+    for (FieldReader reader(line, delimiter); reader.HasMore();) {
+        const std::string field = reader.Next();
         if (field.empty())
             continue;
         if (!IsNumber(field, sign))
@@ -99,34 +136,32 @@ bool IsNumericRow(const Fields& fields, DecimalSign sign) {
     return numbers >= 2;
 }
 
-// The lines of the text split by one delimiter, and how well the data fits it.
-struct Reading {
+// How well the data fits a delimiter: the line where its numeric rows begin, and how many of
+// the lines from there on are numeric rows.
+struct Fit {
     Delimiter delimiter;
-    std::vector<Fields> lines;
     std::size_t firstNumericRow = 0;
     std::size_t numericRows = 0;
 };
 
-Reading ReadWith(Delimiter delimiter, const std::vector<std::string_view>& lines) {
-    Reading reading{delimiter, {}, lines.size(), 0};
-    const DecimalSign sign = SignsAllowedWith(delimiter);
-    for (const std::string_view line : lines) {
-        reading.lines.push_back(SplitFields(line, delimiter));
-        if (!IsNumericRow(reading.lines.back(), sign))
+Fit FitOf(Delimiter delimiter, const std::vector<std::string_view>& lines) {
+    Fit fit{delimiter, lines.size(), 0};
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (!IsNumericLine(lines[index], delimiter))
             continue;
-        reading.firstNumericRow = std::min(reading.firstNumericRow, reading.lines.size() - 1);
-        ++reading.numericRows;
+        fit.firstNumericRow = std::min(fit.firstNumericRow, index);
+        ++fit.numericRows;
     }
-    return reading;
+    return fit;
 }
 
 // The data decides: the most numeric rows, the earlier delimiter of the list on a tie.
-std::optional<Reading> BestReading(const std::vector<std::string_view>& lines) {
-    std::optional<Reading> best;
+std::optional<Fit> BestFit(const std::vector<std::string_view>& lines) {
+    std::optional<Fit> best;
     for (const Delimiter delimiter : AllDelimiters) {
-        Reading reading = ReadWith(delimiter, lines);
-        if (reading.numericRows > 0 && (!best || reading.numericRows > best->numericRows))
-            best = std::move(reading);
+        const Fit fit = FitOf(delimiter, lines);
+        if (fit.numericRows > 0 && (!best || fit.numericRows > best->numericRows))
+            best = fit;
     }
     return best;
 }
@@ -200,18 +235,19 @@ std::optional<DelimitedTable> ReadDelimitedTable(std::string_view text) {
         else if (!Trimmed(line).empty())
             ++commentLines;
     }
-    std::optional<Reading> reading = BestReading(lines);
-    if (!reading)
+    const std::optional<Fit> fit = BestFit(lines);
+    if (!fit)
         return std::nullopt;
 
     DelimitedTable table;
-    table.delimiter = reading->delimiter;
+    table.delimiter = fit->delimiter;
     table.commentLines = commentLines;
-    const auto firstRow =
-        reading->lines.begin() + static_cast<std::ptrdiff_t>(reading->firstNumericRow);
-    TakeHeader(table, std::vector<Fields>(reading->lines.begin(), firstRow));
-    table.rows.assign(std::make_move_iterator(firstRow),
-                      std::make_move_iterator(reading->lines.end()));
+    std::vector<Fields> header;
+    for (std::size_t index = 0; index < fit->firstNumericRow; ++index)
+        header.push_back(SplitFields(lines[index], table.delimiter));
+    TakeHeader(table, header);
+    for (std::size_t index = fit->firstNumericRow; index < lines.size(); ++index)
+        table.rows.push_back(SplitFields(lines[index], table.delimiter));
     table.decimalSign = SignOfTheData(table.rows, table.delimiter);
     std::size_t columns = table.names.size();
     for (const Fields& row : table.rows)

@@ -14,11 +14,17 @@ namespace {
 // What the user is told; %1 is the file's name, %2 and %3 columns as ColumnLabel names them.
 constexpr std::string_view NoPairsMessage = "В файле «%1» не найдено пар чисел";
 constexpr std::string_view NoPairsInColumnsMessage = "В столбцах %2 и %3 файла «%1» нет пар чисел";
+constexpr std::string_view TooManyPairsMessage =
+    "В файле «%1» больше %2 пар чисел, а расчет читает не больше %2 строк";
 
 // The run's clean-up rewrites a line once for every comma and tab in it and sweeps all lines
 // once for every leading space, so its work grows with the square of a line's length. A line of
 // two numbers is far shorter than this; a longer line is read as a table, which is linear.
 constexpr std::size_t LongestDataLine = 256;
+
+// A run refuses a data box of more lines before it reads any ("Range check error"); a table of
+// more pairs can never be run, and a box of 100,000 lines takes the text box a while to lay out.
+constexpr std::size_t MostDataLines = 255;
 
 // Whether a calculation run would read the text without an error of its reading: the run's
 // own clean-up and parsing on a copy, which changes nothing of the program's state.
@@ -74,6 +80,8 @@ ImportedText Converted(const DelimitedTable& table, ColumnPair columns, const st
     if (summary.pairs == 0)
         throw ProgramError(Filled(NoPairsInColumnsMessage, {name, ColumnLabel(table, columns.c),
                                                             ColumnLabel(table, columns.g)}));
+    if (summary.pairs > MostDataLines)
+        throw ProgramError(Filled(TooManyPairsMessage, {name, std::to_string(MostDataLines)}));
     return {std::move(text), std::move(summary)};
 }
 

@@ -41,8 +41,9 @@ using ColumnQuestion =
 // - any other is read as a delimited table (see ReadDelimitedTable), and its two numeric
 //   columns, or the two that `ask` chooses, become one "C G" line per row, each number as the
 //   file writes it; a row whose C or G field is empty or not a number is left out.
-// None when `ask` cancelled. A text without two numbers on a line, or chosen columns without a
-// pair of numbers, raise ProgramError with a message that names the file.
+// None when `ask` cancelled. A text without two numbers on a line, chosen columns without a
+// pair of numbers, or more pairs than the 255 lines a run reads raise ProgramError with a
+// message that names the file.
 std::optional<ImportedText> ImportDataText(const std::string& text, const std::string& name,
                                            const ColumnQuestion& ask);
 

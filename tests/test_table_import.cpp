@@ -87,6 +87,13 @@ constexpr auto Spaces = Delimiter::Spaces;
 constexpr auto Point = DecimalSign::Point;
 constexpr auto DecimalComma = DecimalSign::Comma;
 
+std::string Repeated(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += line;
+    return text;
+}
+
 const std::string Instrument = "# Изотерма, образец 5\n"
                                "C0;Ce;qe\n"
                                "ммоль/л;ммоль/л;ммоль/г\n"
@@ -155,6 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "В файле «data.csv» не найдено пар чисел", std::nullopt},
         ImportCase{"NoPairsInTheChosenColumns", "a;b;c\n1;2;\n3;4;\n", "2,3", std::nullopt,
                    "В столбцах «b» и «c» файла «data.csv» нет пар чисел", std::nullopt},
+        ImportCase{"MostPairsARunReads", Repeated("1;2\n", 255), nullptr, std::nullopt,
+                   Repeated("1 2\n", 255),
+                   Expected{Semicolon, Point, 0, false, 0, {0, 1}, "", "", 255, 0}},
+        ImportCase{"MorePairsThanARunReads", Repeated("1;2\n", 256), nullptr, std::nullopt,
+                   "В файле «data.csv» больше 255 пар чисел, а расчет читает не больше 255 строк",
+                   std::nullopt},
         ImportCase{"NoSuchColumnNumber", Instrument, "1,4", std::nullopt,
                    "В файле «data.csv» нет столбца 4", std::nullopt},
         ImportCase{"NoSuchColumnName", Instrument, "Ce,G", std::nullopt,

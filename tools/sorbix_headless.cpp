@@ -3,6 +3,9 @@
 // and prints what the windows would show, in a fixed line format that other programs read.
 // sorbix-headless --table [--interrupt-at-pump N] FILE ...
 // Runs each data file from a fresh start and prints one tab-separated row per file.
+// sorbix-headless --report [--interrupt-at-pump N] [FILE ...]
+// Runs each data file (standard input when none is named) from a fresh start and prints its
+// fit report in a fixed line format that other programs read.
 
 #include <cstdio>
 #include <iostream>
@@ -16,15 +19,19 @@
 
 #include "data_file.h"
 #include "extended_precision.h"
+#include "fit_report_lines.h"
 #include "headless_run.h"
+#include "report_messages.h"
 #include "table_report.h"
 
 namespace sorbix {
 namespace {
 
+enum class Mode { Runs, Table, Report };
+
 struct Arguments {
     std::uint64_t interruptAtPump = 0;
-    bool table = false;
+    Mode mode = Mode::Runs;
     std::vector<std::string> files;
 };
 
@@ -45,14 +52,16 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             }
             if (arguments.interruptAtPump == 0)
                 return std::nullopt;
-        } else if (argument == "--table") {
-            arguments.table = true;
+        } else if (argument == "--table" || argument == "--report") {
+            if (arguments.mode != Mode::Runs)
+                return std::nullopt;
+            arguments.mode = argument == "--table" ? Mode::Table : Mode::Report;
         } else {
             arguments.files.push_back(argument);
         }
     }
     if (arguments.files.empty()) {
-        if (arguments.table)
+        if (arguments.mode == Mode::Table)
             return std::nullopt; // a table reads files only
         arguments.files.push_back("-");
     }
@@ -125,6 +134,25 @@ int PrintTable(const Arguments& arguments) {
     return Flushed(anyError ? 1 : 0);
 }
 
+// The report of each file as a fresh run; exit status 1 when any file has no report.
+int PrintReports(const Arguments& arguments) {
+    bool anyError = false;
+    for (std::size_t i = 0; i < arguments.files.size(); ++i) {
+        const TableRow row = RunFileForTable(arguments.files[i], arguments.interruptAtPump);
+        std::string block = "report " + std::to_string(i + 1) + "\nfile " + row.file + "\n";
+        if (row.report) {
+            block += "outcome " + row.outcome + "\n" + FitReportLines(*row.report);
+        } else {
+            anyError = true;
+            const std::string message =
+                row.outcome == "error" ? row.message : report::NonPositiveDataMessage;
+            block += "outcome error\nmessage " + message + "\n";
+        }
+        Write(block + "end\n");
+    }
+    return Flushed(anyError ? 1 : 0);
+}
+
 int Main(int argc, char** argv) {
     EnsureExtendedPrecision();
 #ifdef _WIN32
@@ -134,10 +162,20 @@ int Main(int argc, char** argv) {
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
         std::cerr << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
-                     "       sorbix-headless --table [--interrupt-at-pump N] FILE ...  (N >= 1)\n";
+                     "       sorbix-headless --table [--interrupt-at-pump N] FILE ...\n"
+                     "       sorbix-headless --report [--interrupt-at-pump N] [FILE ...]"
+                     "  (N >= 1)\n";
         return 2;
     }
-    return arguments->table ? PrintTable(*arguments) : PrintRuns(*arguments);
+    switch (arguments->mode) {
+    case Mode::Table:
+        return PrintTable(*arguments);
+    case Mode::Report:
+        return PrintReports(*arguments);
+    case Mode::Runs:
+        break;
+    }
+    return PrintRuns(*arguments);
 }
 
 } // namespace

@@ -182,7 +182,8 @@ void MainWindowTest::tabOrderHoldsTheDataBoxAndTheButtons() {
             order << widget;
         widget = widget->nextInFocusChain();
     } while (widget != Form1->Button1);
-    const QList<QWidget*> expected{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3};
+    const QList<QWidget*> expected{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3,
+                                   Form1->Button4};
     QCOMPARE(order, expected);
 }
 
@@ -204,7 +205,8 @@ void MainWindowTest::everyResultCellLiesInItsBox() {
 // The frames and captions lie over parts of the window too; a click must still reach the
 // control under the pointer.
 void MainWindowTest::controlsTakeTheirOwnClicks() {
-    const QList<QWidget*> controls{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3};
+    const QList<QWidget*> controls{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3,
+                                   Form1->Button4};
     for (QWidget* control : controls) {
         QWidget* hit = Form1->childAt(control->geometry().center());
         QVERIFY2(hit == control || control->isAncestorOf(hit), qPrintable(control->objectName()));

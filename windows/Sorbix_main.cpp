@@ -4,6 +4,7 @@
 #include "Sorbix_graf.h"
 #include "Sorbix_help.h"
 #include "Sorbix_little.h"
+#include "Sorbix_report.h"
 #include "calculation_run.h"
 #include "data_box.h"
 #include "data_file_opening.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(QWidget* parent)
     Memo1 = Named(new sorbix::DataBox(this), "Memo1");
     Button2 = Named(new QPushButton(QStringLiteral("О..."), this), "Button2");
     Button3 = Named(new QPushButton(QStringLiteral("Help"), this), "Button3");
+    Button4 = Named(new QPushButton(tr("Отчет..."), this), "Button4");
     Image1 = Named(new QLabel(this), "Image1");
     Bevel9 = Bevel(QFrame::Box, QFrame::Raised, "Bevel9", this);
     Label1 = WrappedCaption(ColumnCaptions[0], "Label1", this);
@@ -161,6 +163,10 @@ void TForm1::PlaceControls() {
     Button3->setGeometry(308, 184, 50, 28);
     Image1->setGeometry(4, 180, 241, 33);
     Bevel9->setGeometry(0, 0, 361, 177);
+    // The report's button is an addition to the design. It stands in the frame's one empty
+    // place, right of the captions К and Г and midway between them, under "Расчет": beside the
+    // two constants whose report it opens, and covering nothing.
+    Button4->setGeometry(294, 66, 58, 25);
     Bevel9->lower(); // beneath the controls it frames, so that it never takes their clicks
 
     Label1->setGeometry(24, 12, 69, 29);
@@ -172,12 +178,13 @@ void TForm1::PlaceControls() {
     PlaceWithTextHeight(Label10, 266, 144, 90);
 }
 
-// The column stores are plain lists, not controls, so the data box and the three buttons are
-// all the tab order holds.
+// The column stores are plain lists, not controls, so the data box and the buttons are all the
+// tab order holds; the report's button, an addition, comes last.
 void TForm1::SetTabOrder() {
     setTabOrder(Button1, Memo1);
     setTabOrder(Memo1, Button2);
     setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
 }
 
 void TForm1::ConnectHandlers() {
@@ -185,6 +192,7 @@ void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 }
 
 sorbix::LineList& TForm1::DataLines() {
@@ -213,11 +221,21 @@ void TForm1::Memo1Change() {
     sorbix::RunHandler([this] { Button1->setEnabled(true); });
 }
 
+// A run that ends in an error has no report; the report window, if open, says so while the
+// error box is up.
 void TForm1::Button1Click() {
     sorbix::RunHandler([this] {
         sorbix::DesktopWindowLayer windows(*this, *Form2, *Form3);
         sorbix::RunStatistics statistics;
-        sorbix::RunCalculation(Calculation, windows, statistics);
+        lastRun_ = sorbix::FailedRun{};
+        try {
+            sorbix::RunCalculation(Calculation, windows, statistics);
+        } catch (...) {
+            ShowReportIfOpen();
+            throw;
+        }
+        lastRun_ = sorbix::report::ReportInputOfRun(Calculation, statistics);
+        ShowReportIfOpen();
     });
 }
 
@@ -227,6 +245,24 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     sorbix::RunHandler([] { Form4->ShowInFront(); });
+}
+
+void TForm1::Button4Click() {
+    sorbix::RunHandler([this] {
+        if (!reportWindow_)
+            reportWindow_ = new TForm5(this);
+        reportWindow_->ShowRun(lastRun_, MethodCaptions());
+        reportWindow_->ShowInFront();
+    });
+}
+
+QStringList TForm1::MethodCaptions() const {
+    return {Label1->text(), Label2->text(), Label15->text()};
+}
+
+void TForm1::ShowReportIfOpen() {
+    if (reportWindow_ && reportWindow_->isVisible())
+        reportWindow_->ShowRun(lastRun_, MethodCaptions());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

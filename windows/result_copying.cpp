@@ -2,15 +2,13 @@
 
 #include "Sorbix_main.h"
 #include "error_box.h"
+#include "table_copying.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <iterator>
 
 namespace sorbix {
@@ -24,15 +22,12 @@ Cell CellAt(int row, int column) {
     return AllCells[column * RowCount + row];
 }
 
-QString TabSeparatedLine(const QString& caption, const QStringList& texts) {
-    return caption + QLatin1Char('\t') + texts.join(QLatin1Char('\t')) + QLatin1Char('\n');
-}
-
-QString HtmlRow(const QString& caption, const QStringList& texts) {
-    QString row = QStringLiteral("<tr><th>") + caption.toHtmlEscaped() + QStringLiteral("</th>");
-    for (const QString& text : texts)
-        row += QStringLiteral("<td>") + text.toHtmlEscaped() + QStringLiteral("</td>");
-    return row + QStringLiteral("</tr>\n");
+// The grid with its captions: the header's first cell stands empty over the row captions.
+CopiedTable CopiedResults(const ResultTable& table) {
+    CopiedTable copied{QStringList{QString()} + table.columnCaptions, {}};
+    for (qsizetype row = 0; row < std::ssize(table.rows); ++row)
+        copied.rows << (QStringList{table.rowCaptions[row]} + table.rows[row]);
+    return copied;
 }
 
 } // namespace
@@ -52,30 +47,16 @@ ResultTable ShownResults(const TForm1& window) {
 }
 
 QString ResultTableText(const ResultTable& table) {
-    QString text = TabSeparatedLine({}, table.columnCaptions);
-    for (qsizetype row = 0; row < std::ssize(table.rows); ++row)
-        text += TabSeparatedLine(table.rowCaptions[row], table.rows[row]);
-    return text;
+    return TableText(CopiedResults(table));
 }
 
-// The header row's column captions are header cells too, so that a word processor marks them.
 QString ResultTableHtml(const ResultTable& table) {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n"
-                                  "<tr><th></th>");
-    for (const QString& caption : table.columnCaptions)
-        html += QStringLiteral("<th>") + caption.toHtmlEscaped() + QStringLiteral("</th>");
-    html += QStringLiteral("</tr>\n");
-    for (qsizetype row = 0; row < std::ssize(table.rows); ++row)
-        html += HtmlRow(table.rowCaptions[row], table.rows[row]);
-    return html + QStringLiteral("</table></body></html>\n");
+    return HtmlPage(TableHtml(CopiedResults(table)));
 }
 
 void CopyResults(const TForm1& window) {
     const ResultTable table = ShownResults(window);
-    auto* data = new QMimeData;
-    data->setText(ResultTableText(table));
-    data->setHtml(ResultTableHtml(table));
-    QApplication::clipboard()->setMimeData(data);
+    PutOnClipboard(ResultTableText(table), ResultTableHtml(table));
 }
 
 bool IsCopyResultsKey(const QKeyEvent& event) {

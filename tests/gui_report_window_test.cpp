@@ -1,0 +1,271 @@
+// The fit report window: made only when first opened, given each finished run while open,
+// every value read out through QAccessible, and the report copied as text and HTML.
+#include "Sorbix_little.h"
+#include "Sorbix_main.h"
+#include "Sorbix_report.h"
+#include "data_box.h"
+#include "error_box.h"
+#include "residual_plot.h"
+#include "startup.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+namespace {
+
+const QString ExampleData = QStringLiteral("0.01 0.52\n0.02 1.12\n0.04 1.55\n0.06 1.98\n"
+                                           "0.08 2.10\n0.10 2.35\n0.14 2.44\n0.18 2.69\n"
+                                           "0.24 2.71\n0.30 2.86\n");
+
+// Thirty noisy points whose searches pump messages long enough to be interrupted.
+const QString NoisyData = QStringLiteral(
+    "5.684 1.2589\n13.303 2.4655\n7.000 1.5073\n8.843 1.7524\n17.929 3.0969\n12.843 2.4700\n"
+    "9.240 1.9236\n3.572 0.8051\n2.316 0.5461\n2.939 0.6667\n16.661 3.0682\n1.996 0.4711\n"
+    "16.861 2.9927\n15.142 2.7437\n3.119 0.6903\n6.209 1.3515\n9.263 1.9307\n17.882 3.1062\n"
+    "8.697 1.7315\n11.695 2.2897\n11.727 2.2235\n12.247 2.3061\n16.828 3.0147\n2.031 0.4819\n"
+    "18.883 3.2564\n18.595 3.2110\n10.690 2.1229\n15.820 2.8098\n0.791 0.1829\n7.728 1.6350\n");
+
+const QString SquaresTitle = QStringLiteral("Точный оптимум по квадратам отклонений");
+const QString MethodsTitle = QStringLiteral("Сравнение методов с точными оптимумами");
+
+// Runs the calculation on the text; with interrupt, the progress window's button is clicked as
+// soon as the run lets a click through.
+void Run(const QString& text, bool interrupt = false) {
+    Form1->Memo1->setPlainText(text);
+    QTimer clicker;
+    clicker.setInterval(0);
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (!Form3->isVisible())
+            return;
+        clicker.stop();
+        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+    });
+    if (interrupt)
+        clicker.start();
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+}
+
+TForm5* OpenReport() {
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    return Form1->ReportWindow();
+}
+
+QString AccessibleText(QObject* object, QAccessible::Text text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(text) : QStringLiteral("no interface");
+}
+
+// The window's values as assistive technology reads them: description → name.
+QMap<QString, QString> ReadOut(TForm5* window) {
+    QMap<QString, QString> values;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QString description = AccessibleText(label, QAccessible::Description);
+        if (!description.isEmpty())
+            values.insert(description, AccessibleText(label, QAccessible::Name));
+    }
+    return values;
+}
+
+QString Value(const QString& row, const QString& column, const QString& section) {
+    return QStringLiteral("%1, %2 (%3)").arg(row, column, section);
+}
+
+QStringList Headings(TForm5* window) {
+    QStringList texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+const sorbix::ReportSection* Section(const sorbix::ReportContents& contents, const QString& title) {
+    for (const sorbix::ReportSection& section : contents.sections)
+        if (section.title == title)
+            return &section;
+    return nullptr;
+}
+
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpMakesNoReportWindow();
+    void reportButtonCoversNoControl();
+    void beforeAnyRunTheWindowSaysThereIsNothingYet();
+    void afterARunEveryValueIsReadOutByWhatItShows();
+    void openWindowFollowsEachRunAndAHiddenOneCatchesUp();
+    void runEndingInAnErrorHasNoReport();
+    void interruptedRunComparesOnlyTheMethodsItReached();
+    void copyPutsTheReportOnTheClipboardAsTextAndHtml();
+
+private:
+    std::optional<sorbix::ProgramWindows> windows_;
+    QStringList errorBoxes_;
+};
+
+void ReportWindowTest::initTestCase() {
+    sorbix::PrepareApplication(*qApp);
+}
+
+void ReportWindowTest::init() {
+    Calculation = {};
+    errorBoxes_.clear();
+    sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
+    windows_.emplace();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void ReportWindowTest::cleanup() {
+    windows_.reset();
+    sorbix::SetErrorBoxPresenter({});
+}
+
+void ReportWindowTest::startUpMakesNoReportWindow() {
+    QCOMPARE(Form1->ReportWindow(), nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<TForm5*>(window));
+    QVERIFY(Form1->Button4->isVisible());
+    QCOMPARE(AccessibleText(Form1->Button4, QAccessible::Name), QStringLiteral("Отчет..."));
+}
+
+// The button was added to a fixed design: it must lie inside the window and overlap no control
+// of the design, only the frame it stands in.
+void ReportWindowTest::reportButtonCoversNoControl() {
+    const QRect button = Form1->Button4->geometry();
+    QVERIFY(Form1->rect().contains(button));
+    QVERIFY(Form1->Bevel9->geometry().contains(button));
+    for (QWidget* control : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == Form1->Button4 || control == Form1->Bevel9)
+            continue;
+        const QRect shown = control->geometry() & Form1->rect();
+        QVERIFY2(!shown.intersects(button), qPrintable(control->objectName()));
+    }
+}
+
+void ReportWindowTest::beforeAnyRunTheWindowSaysThereIsNothingYet() {
+    TForm5* window = OpenReport();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->Contents().heading, QStringLiteral("Расчетов еще не было: отчета пока нет."));
+    QVERIFY(window->Contents().sections.isEmpty());
+    QVERIFY(Headings(window).contains(window->Contents().heading));
+    QVERIFY(ReadOut(window).isEmpty());
+    QVERIFY(!window->findChild<sorbix::ResidualPlot*>());
+}
+
+void ReportWindowTest::afterARunEveryValueIsReadOutByWhatItShows() {
+    Run(ExampleData);
+    TForm5* window = OpenReport();
+    QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QString description = AccessibleText(label, QAccessible::Description);
+        if (!description.isEmpty())
+            QCOMPARE(AccessibleText(label, QAccessible::Name), label->text());
+    }
+    const QMap<QString, QString> values = ReadOut(window);
+    // What sorbix-headless --report prints for the example, to six digits.
+    QCOMPARE(values.value(Value("Г", "Значение", SquaresTitle)), QStringLiteral("3.24396"));
+    QCOMPARE(values.value(Value("К", "Стандартная ошибка", SquaresTitle)),
+             QStringLiteral("1.73306"));
+    QCOMPARE(values.value(Value("К", "95% интервал: от", SquaresTitle)), QStringLiteral("20.0353"));
+    QCOMPARE(values.value(Value("R²", "Значение", "Качество подгонки")),
+             QStringLiteral("0.992982"));
+    QCOMPARE(
+        values.value(Value("Критерий Чебышева", "Значение", "Точный оптимум по критерию Чебышева")),
+        QStringLiteral("0.0897803"));
+    QCOMPARE(values.value(Value("Подбор по квадратам отклонений", "Во сколько раз больше оптимума",
+                                MethodsTitle)),
+             QStringLiteral("1.00000016"));
+    QCOMPARE(values.value(Value("1", "G - G расч.", "Остатки оптимума по квадратам отклонений")),
+             QStringLiteral("-0.108532"));
+
+    auto* plot = window->findChild<sorbix::ResidualPlot*>();
+    QVERIFY(plot);
+    QVERIFY(!AccessibleText(plot, QAccessible::Name).isEmpty());
+    QVERIFY(!AccessibleText(plot, QAccessible::Description).isEmpty());
+}
+
+void ReportWindowTest::openWindowFollowsEachRunAndAHiddenOneCatchesUp() {
+    TForm5* window = OpenReport();
+    Run(ExampleData);
+    QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
+    window->close();
+    Run(NoisyData);
+    QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
+    QCOMPARE(OpenReport(), window);
+    QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 30."));
+}
+
+void ReportWindowTest::runEndingInAnErrorHasNoReport() {
+    TForm5* window = OpenReport();
+    Run(ExampleData);
+    Run(QStringLiteral("1 0.2\n2 x"));
+    QCOMPARE(errorBoxes_.size(), 1);
+    QCOMPARE(window->Contents().heading,
+             QStringLiteral("Последний расчет закончился ошибкой: отчета нет."));
+    QVERIFY(ReadOut(window).isEmpty());
+}
+
+void ReportWindowTest::interruptedRunComparesOnlyTheMethodsItReached() {
+    TForm5* window = OpenReport();
+    Run(NoisyData, true);
+    const sorbix::ReportSection* methods = Section(window->Contents(), MethodsTitle);
+    QVERIFY(methods);
+    QCOMPARE(methods->table.rows.size(), 1);
+    QCOMPARE(methods->table.rows[0].value(0), Form1->Label1->text());
+    QVERIFY(methods->note.contains(QStringLiteral("прерван")));
+    QVERIFY(Section(window->Contents(), SquaresTitle));
+}
+
+void ReportWindowTest::copyPutsTheReportOnTheClipboardAsTextAndHtml() {
+    Run(ExampleData);
+    TForm5* window = OpenReport();
+    const auto ask = {
+        std::function<void()>([&] { QTest::mouseClick(window->Button1, Qt::LeftButton); }),
+        std::function<void()>([&] { QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier); }),
+        std::function<void()>([&] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                    window->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(window, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            menu->setActiveAction(menu->actions().value(0));
+            QTest::keyClick(menu, Qt::Key_Return);
+        })};
+    for (const auto& copy : ask) {
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        copy();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        const QString text = data->text();
+        QVERIFY(
+            text.startsWith(QStringLiteral("Отчет по последнему расчету. Точек: 10.\n\n"
+                                           "Точный оптимум по квадратам отклонений\n"
+                                           "\tЗначение\tСтандартная ошибка\t95% интервал: от\tдо\n"
+                                           "Г\t3.24396\t0.0676224\t3.08802\t3.3999\n")));
+        QVERIFY(text.contains(QStringLiteral("\n10\t0.3\t2.86\t2.84881\t0.0111885\n")));
+        const QString html = data->html();
+        QVERIFY(html.startsWith(QStringLiteral("<html><head><meta charset=\"utf-8\"></head>")));
+        QVERIFY(html.contains(QStringLiteral("<h3>Точный оптимум по квадратам отклонений</h3>\n"
+                                             "<table>\n<tr><th></th><th>Значение</th>")));
+        QVERIFY(html.contains(QStringLiteral("<tr><th>Г</th><td>3.24396</td><td>0.0676224</td>"
+                                             "<td>3.08802</td><td>3.3999</td></tr>")));
+    }
+}
+
+QTEST_MAIN(ReportWindowTest)
+#include "gui_report_window_test.moc"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sorbix::report {
 namespace {
@@ -15,9 +16,12 @@ Points PointsOf(const FitReportInput& input) {
     return {input.conc, input.ads};
 }
 
+// An exact fit has no extreme points: the curve passes through all of them.
 std::vector<Extreme> Extremes(std::span<const double> ads, std::span<const long double> fitted,
                               long double largest) {
     std::vector<Extreme> extremes;
+    if (!(largest > 0))
+        return extremes;
     for (std::size_t i = 0; i < ads.size(); ++i) {
         const long double deviation = fitted[i] - ads[i];
         if (std::fabs(deviation) >= largest * (1 - ExtremeTolerance))
@@ -33,9 +37,19 @@ ChebyshevSummary SummariseChebyshev(const IsothermModel& model, const Points& po
             Extremes(points.ads, fitted, optimum.value)};
 }
 
-// A ratio to an optimum's criterion, undefined when the optimum fits exactly.
-Figure Ratio(const Figure& value, long double optimum) {
-    if (!value || !(optimum > 0))
+// The smallest deviation that means anything: the points themselves are doubles, rounded at
+// this level.
+long double RoundingLevel(std::span<const double> ads) {
+    long double largest = 0;
+    for (const double g : ads)
+        largest = std::max(largest, std::fabs(static_cast<long double>(g)));
+    return std::numeric_limits<double>::epsilon() * largest;
+}
+
+// A ratio to an optimum's criterion; undefined when the optimum fits the points as exactly as
+// they are written, where the ratio would compare rounding with rounding.
+Figure Ratio(const Figure& value, long double optimum, long double exactFit) {
+    if (!value || !(optimum > exactFit))
         return std::nullopt;
     return *value / optimum;
 }
@@ -59,8 +73,10 @@ MethodRow CompareMethod(const IsothermModel& model, const Points& points, const 
     MethodRow row{fit, Finite(largest), Finite(sse), {}, {}};
     if (row.sse)
         row.r2 = RSquared(*row.sse, total);
-    row.ratio = fit.method == ChebyshevFit ? Ratio(row.largest, report.chebyshev.largest)
-                                           : Ratio(row.sse, report.squares.sse);
+    const long double rounding = RoundingLevel(points.ads);
+    row.ratio = fit.method == ChebyshevFit
+                    ? Ratio(row.largest, report.chebyshev.largest, rounding)
+                    : Ratio(row.sse, report.squares.sse, points.ads.size() * rounding * rounding);
     return row;
 }
 

@@ -84,7 +84,8 @@ struct ChebyshevSummary {
     long double gamma;             // Г of the optimum (the edge curve's factor at an edge)
     long double k;                 // К of the optimum
     long double largest;           // the least possible largest deviation |Ĝ_i − G_i|
-    std::vector<Extreme> extremes; // within a relative 1e-9 of `largest`, in data order
+    std::vector<Extreme> extremes; // within a relative 1e-9 of `largest`, in data order; none
+                                   // for an exact fit
 };
 
 // One method of the run beside the optimum of its own criterion.
@@ -93,7 +94,8 @@ struct MethodRow {
     Figure largest; // largest deviation |Ĝ_i − G_i| of its curve
     Figure sse;     // sum of squared deviations of its curve
     Figure r2;      // R² of its curve
-    Figure ratio;   // methods 1 and 3: SSE / optimum SSE; method 2: largest / optimum largest
+    Figure ratio;   // methods 1 and 3: SSE / optimum SSE; method 2: largest / optimum largest;
+                    // undefined when the optimum fits the points to their last digit
 };
 
 struct Residual {

@@ -16,6 +16,24 @@ Points PointsOf(const FitReportInput& input) {
     return {input.conc, input.ads};
 }
 
+// The deviations that the points' own rounding allows: they are doubles, each within half a
+// unit in its last place of the value meant.
+long double RoundingLevel(std::span<const double> ads) {
+    long double largest = 0;
+    for (const double g : ads)
+        largest = std::max(largest, std::fabs(static_cast<long double>(g)));
+    return std::numeric_limits<double>::epsilon() * largest;
+}
+
+// An optimum whose criterion does not exceed that rounding fits the points exactly: its
+// criterion is 0, and so are the errors that follow from it, rather than the rounding, which
+// would change with the optimum's last bits.
+Optimum ExactWithinRounding(Optimum optimum, long double rounding) {
+    if (optimum.value <= rounding)
+        optimum.value = 0;
+    return optimum;
+}
+
 // An exact fit has no extreme points: the curve passes through all of them.
 std::vector<Extreme> Extremes(std::span<const double> ads, std::span<const long double> fitted,
                               long double largest) {
@@ -30,26 +48,17 @@ std::vector<Extreme> Extremes(std::span<const double> ads, std::span<const long 
     return extremes;
 }
 
-ChebyshevSummary SummariseChebyshev(const IsothermModel& model, const Points& points) {
-    const Optimum optimum = ChebyshevOptimum(model, points);
+ChebyshevSummary SummariseChebyshev(const IsothermModel& model, const Points& points,
+                                    long double rounding) {
+    const Optimum optimum = ExactWithinRounding(ChebyshevOptimum(model, points), rounding);
     const std::vector<long double> fitted = CurveValues(model, optimum, points.conc);
     return {optimum.edge, optimum.amplitude, optimum.k, optimum.value,
             Extremes(points.ads, fitted, optimum.value)};
 }
 
-// The smallest deviation that means anything: the points themselves are doubles, rounded at
-// this level.
-long double RoundingLevel(std::span<const double> ads) {
-    long double largest = 0;
-    for (const double g : ads)
-        largest = std::max(largest, std::fabs(static_cast<long double>(g)));
-    return std::numeric_limits<double>::epsilon() * largest;
-}
-
-// A ratio to an optimum's criterion; undefined when the optimum fits the points as exactly as
-// they are written, where the ratio would compare rounding with rounding.
-Figure Ratio(const Figure& value, long double optimum, long double exactFit) {
-    if (!value || !(optimum > exactFit))
+// A ratio to an optimum's criterion; undefined for an exact optimum.
+Figure Ratio(const Figure& value, long double optimum) {
+    if (!value || !(optimum > 0))
         return std::nullopt;
     return *value / optimum;
 }
@@ -73,10 +82,8 @@ MethodRow CompareMethod(const IsothermModel& model, const Points& points, const 
     MethodRow row{fit, Finite(largest), Finite(sse), {}, {}};
     if (row.sse)
         row.r2 = RSquared(*row.sse, total);
-    const long double rounding = RoundingLevel(points.ads);
-    row.ratio = fit.method == ChebyshevFit
-                    ? Ratio(row.largest, report.chebyshev.largest, rounding)
-                    : Ratio(row.sse, report.squares.sse, points.ads.size() * rounding * rounding);
+    row.ratio = fit.method == ChebyshevFit ? Ratio(row.largest, report.chebyshev.largest)
+                                           : Ratio(row.sse, report.squares.sse);
     return row;
 }
 
@@ -99,12 +106,14 @@ bool CanReport(const FitReportInput& input) {
 
 FitReport MakeFitReport(const FitReportInput& input, const IsothermModel& model) {
     const Points points = PointsOf(input);
-    const Optimum squares = SquaresOptimum(model, points);
+    const long double rounding = RoundingLevel(points.ads);
+    const Optimum squares =
+        ExactWithinRounding(SquaresOptimum(model, points), points.ads.size() * rounding * rounding);
     const std::vector<long double> fitted = CurveValues(model, squares, points.conc);
 
     FitReport report{static_cast<int>(input.conc.size()),
                      SummariseSquares(model, points, squares, fitted),
-                     SummariseChebyshev(model, points),
+                     SummariseChebyshev(model, points, rounding),
                      {},
                      LinearisedR2(points),
                      {}};

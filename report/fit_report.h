@@ -20,6 +20,8 @@
 //   shown (the window, the clipboard, the headless tool's lines) belongs to those showing it.
 // Every figure is computed in long double from the points as stored; a figure that the data
 // leave undefined (no degrees of freedom, a zero denominator) is empty rather than infinite.
+// An optimum that fits the points to the rounding of their own last digits is exact: its
+// criterion is 0, and so are its standard errors.
 
 #include "calculation_run.h"
 #include "isotherm_models.h"
@@ -95,7 +97,7 @@ struct MethodRow {
     Figure sse;     // sum of squared deviations of its curve
     Figure r2;      // R² of its curve
     Figure ratio;   // methods 1 and 3: SSE / optimum SSE; method 2: largest / optimum largest;
-                    // undefined when the optimum fits the points to their last digit
+                    // undefined for an exact optimum
 };
 
 struct Residual {

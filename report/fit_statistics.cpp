@@ -104,7 +104,7 @@ SquaresSummary SummariseSquares(const IsothermModel& model, const Points& points
     summary.r2 = RSquared(optimum.value, TotalSumOfSquares(points.ads));
     if (optimum.edge != Edge::None)
         return summary;
-    summary.chi2 = Chi2(points, fitted);
+    summary.chi2 = optimum.value > 0 ? Chi2(points, fitted) : Figure(0);
     const Symmetric2x2 m = NormalMatrix(model, points, optimum);
     const long double determinant = m.a * m.c - m.b * m.b;
     if (determinant > 0)

@@ -25,8 +25,8 @@ struct IsothermModel {
 
 // How far beyond the data's own range of К the scan goes, in decades, and how finely: the
 // scan only has to land in the basin of the best К, which is wide on this scale.
-inline constexpr long double ScanDecades = 7;
-inline constexpr int ScanStepsPerDecade = 24;
+inline constexpr long double ScanDecades = 6;
+inline constexpr int ScanStepsPerDecade = 8;
 
 // The monolayer isotherm G = Г·К·C/(1+К·C): a step (Г for every C) as К → ∞, the line through
 // the origin Г·К·C as К → 0.

@@ -257,7 +257,7 @@ TEST(EdgeCases, TwoPointsLeaveTheErrorsUndefined) {
     ASSERT_EQ(report.squares.edge, Edge::None);
     ExpectRelativelyNear(report.squares.gamma.value, 0.9L, 1e-15L, "Г");
     ExpectRelativelyNear(report.squares.k.value, 0.5L, 1e-15L, "К");
-    EXPECT_LT(report.squares.sse, 1e-30L);
+    EXPECT_EQ(report.squares.sse, 0);
     EXPECT_FALSE(report.squares.gamma.standardError);
     EXPECT_FALSE(report.squares.gamma.low);
     EXPECT_FALSE(report.squares.k.standardError);
@@ -266,26 +266,39 @@ TEST(EdgeCases, TwoPointsLeaveTheErrorsUndefined) {
     EXPECT_FALSE(report.squares.adjustedR2);
     ASSERT_TRUE(report.squares.r2);
     EXPECT_NEAR(static_cast<double>(*report.squares.r2), 1, 1e-15);
-    EXPECT_LT(report.chebyshev.largest, 1e-15L);
+    EXPECT_EQ(report.chebyshev.largest, 0);
+    EXPECT_TRUE(report.chebyshev.extremes.empty());
 }
 
-// Binary fractions on the curve of Г = 2, К = 1 leave no rounding at all: the optimum fits
-// them exactly, and the statistics take SSE = 0 as it is.
+// Points on the curve of Г = 2, К = 1 (binary fractions, so exactly), and points on another
+// curve rounded to doubles: both fit exactly, and the statistics say so rather than measure
+// the rounding of the last digits.
 TEST(EdgeCases, ExactDataGiveZeroErrors) {
-    const FitReportInput input = PointsInput({1, 3, 7, 15}, {1, 1.5, 1.75, 1.875});
-    const FitReport report = MakeFitReport(input);
-    ASSERT_EQ(report.squares.edge, Edge::None);
-    EXPECT_EQ(report.squares.sse,
-              SumOfSquares(input, report.squares.gamma.value, report.squares.k.value));
-    EXPECT_LT(report.squares.sse, 1e-36L);
-    ExpectRelativelyNear(report.squares.gamma.value, 2, 1e-15L, "Г");
-    ExpectRelativelyNear(report.squares.k.value, 1, 1e-15L, "К");
-    ASSERT_TRUE(report.squares.gamma.standardError);
-    EXPECT_LT(*report.squares.gamma.standardError, 1e-15L);
-    EXPECT_LT(*report.squares.k.standardError, 1e-15L);
-    EXPECT_TRUE(report.squares.correlation);
-    ExpectRelativelyNear(*report.squares.r2, 1, 1e-15L, "R²");
-    EXPECT_LT(report.chebyshev.largest, 1e-15L);
+    for (const FitReportInput& input : {PointsInput({1, 3, 7, 15}, {1, 1.5, 1.75, 1.875}),
+                                        CurveInput(3.2L, 24, SpreadConc, {0})}) {
+        const FitReport report = MakeFitReport(input);
+        ASSERT_EQ(report.squares.edge, Edge::None);
+        EXPECT_EQ(report.squares.sse, 0);
+        EXPECT_EQ(report.squares.gamma.standardError, 0);
+        EXPECT_EQ(report.squares.k.standardError, 0);
+        EXPECT_EQ(report.squares.k.low, report.squares.k.value);
+        EXPECT_EQ(report.squares.s, 0);
+        EXPECT_EQ(report.squares.chi2, 0);
+        EXPECT_EQ(report.squares.r2, 1);
+        EXPECT_TRUE(report.squares.correlation);
+        EXPECT_EQ(report.chebyshev.largest, 0);
+    }
+    const FitReport binary = MakeFitReport(PointsInput({1, 3, 7, 15}, {1, 1.5, 1.75, 1.875}));
+    ExpectRelativelyNear(binary.squares.gamma.value, 2, 1e-15L, "Г");
+    ExpectRelativelyNear(binary.squares.k.value, 1, 1e-15L, "К");
+}
+
+// Deviations just above the rounding of the points are real and measured.
+TEST(EdgeCases, NearlyExactDataKeepTheirErrors) {
+    const FitReport report = MakeFitReport(CurveInput(3.2L, 24, SpreadConc, {1e-13, -1e-13}));
+    EXPECT_GT(report.squares.sse, 0);
+    EXPECT_GT(*report.squares.gamma.standardError, 0);
+    EXPECT_GT(report.chebyshev.largest, 0);
 }
 
 // Data that no rising curve fits better than its edges: the optimum lies there, for both

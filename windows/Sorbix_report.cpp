@@ -59,29 +59,37 @@ QGridLayout* SectionGrid(const sorbix::ReportSection& section, QWidget* parent) 
     return grid;
 }
 
+void AddSection(QVBoxLayout* layout, const sorbix::ReportSection& section, QWidget* widget) {
+    layout->addSpacing(8);
+    layout->addWidget(Title(section.title, widget));
+    if (!section.table.rows.isEmpty())
+        layout->addLayout(SectionGrid(section, widget));
+    if (!section.note.isEmpty())
+        layout->addWidget(Text(section.note, widget));
+}
+
+void AddResidualPlot(QVBoxLayout* layout, const QList<QPointF>& residuals, QWidget* widget) {
+    layout->addSpacing(8);
+    layout->addWidget(Title(TForm5::tr("Остатки G - G расч. в зависимости от C"), widget));
+    auto* plot = new sorbix::ResidualPlot(residuals, widget);
+    plot->setObjectName(QStringLiteral("PaintBox1"));
+    plot->setAccessibleName(TForm5::tr("график остатков"));
+    plot->setAccessibleDescription(
+        TForm5::tr("Остатки оптимума по квадратам отклонений в зависимости от C; их числа - "
+                   "в таблице остатков ниже"));
+    layout->addWidget(plot);
+}
+
 QWidget* ContentsWidget(const sorbix::ReportContents& contents) {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
     layout->addWidget(Title(contents.heading, widget));
-    for (const sorbix::ReportSection& section : contents.sections) {
-        layout->addSpacing(8);
-        layout->addWidget(Title(section.title, widget));
-        if (!section.table.rows.isEmpty())
-            layout->addLayout(SectionGrid(section, widget));
-        if (!section.note.isEmpty())
-            layout->addWidget(Text(section.note, widget));
-    }
-    if (!contents.residuals.isEmpty()) {
-        layout->addSpacing(8);
-        layout->addWidget(Title(TForm5::tr("Остатки G - G расч. в зависимости от C"), widget));
-        auto* plot = new sorbix::ResidualPlot(contents.residuals, widget);
-        plot->setObjectName(QStringLiteral("PaintBox1"));
-        plot->setAccessibleName(TForm5::tr("график остатков"));
-        plot->setAccessibleDescription(
-            TForm5::tr("Остатки оптимума по квадратам отклонений в зависимости от C; их числа - "
-                       "в таблице остатков выше"));
-        layout->addWidget(plot);
-    }
+    for (const sorbix::ReportSection& section : contents.sections)
+        AddSection(layout, section, widget);
+    if (!contents.residuals.isEmpty())
+        AddResidualPlot(layout, contents.residuals, widget);
+    if (contents.residualTable)
+        AddSection(layout, *contents.residualTable, widget);
     layout->addStretch(1);
     return widget;
 }
@@ -101,7 +109,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(Button1, 0, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this,
             [this] { sorbix::RunHandler([this] { CopyReport(); }); });
-    resize(640, 600);
+    resize(640, 720);
 }
 
 void TForm5::ShowRun(const sorbix::ReportedRun& run, const QStringList& methodCaptions) {

@@ -144,30 +144,38 @@ ReportContents ContentsOfReport(const FitReport& report, const QStringList& meth
     ReportContents contents{
         ReportTexts::tr("Отчет по последнему расчету. Точек: %1.").arg(report.pointCount),
         {SquaresSection(report.squares), FitQualitySection(report),
-         ChebyshevSection(report.chebyshev), MethodsSection(report, methodCaptions),
-         ResidualsSection(report)},
-        {}};
+         ChebyshevSection(report.chebyshev), MethodsSection(report, methodCaptions)},
+        {},
+        ResidualsSection(report)};
     for (const report::Residual& residual : report.residuals)
         contents.residuals << QPointF(residual.c, static_cast<double>(residual.residual()));
     return contents;
+}
+
+QList<ReportSection> AllSections(const ReportContents& contents) {
+    QList<ReportSection> sections = contents.sections;
+    if (contents.residualTable)
+        sections << *contents.residualTable;
+    return sections;
 }
 
 } // namespace
 
 ReportContents ReportContentsOf(const ReportedRun& run, const QStringList& methodCaptions) {
     if (std::holds_alternative<NoRunYet>(run))
-        return {ReportTexts::tr("Расчетов еще не было: отчета пока нет."), {}, {}};
+        return {ReportTexts::tr("Расчетов еще не было: отчета пока нет."), {}, {}, {}};
     if (std::holds_alternative<FailedRun>(run))
-        return {ReportTexts::tr("Последний расчет закончился ошибкой: отчета нет."), {}, {}};
+        return {ReportTexts::tr("Последний расчет закончился ошибкой: отчета нет."), {}, {}, {}};
     const auto& input = std::get<report::FitReportInput>(run);
     if (!report::CanReport(input))
-        return {QCoreApplication::translate("ReportTexts", report::NonPositiveDataMessage), {}, {}};
+        return {
+            QCoreApplication::translate("ReportTexts", report::NonPositiveDataMessage), {}, {}, {}};
     return ContentsOfReport(report::MakeFitReport(input), methodCaptions);
 }
 
 QString ReportText(const ReportContents& contents) {
     QString text = contents.heading + QLatin1Char('\n');
-    for (const ReportSection& section : contents.sections) {
+    for (const ReportSection& section : AllSections(contents)) {
         text += QLatin1Char('\n') + section.title + QLatin1Char('\n');
         if (!section.table.rows.isEmpty())
             text += TableText(section.table);
@@ -180,7 +188,7 @@ QString ReportText(const ReportContents& contents) {
 QString ReportHtml(const ReportContents& contents) {
     QString body =
         QStringLiteral("<p>") + contents.heading.toHtmlEscaped() + QStringLiteral("</p>\n");
-    for (const ReportSection& section : contents.sections) {
+    for (const ReportSection& section : AllSections(contents)) {
         body += QStringLiteral("<h3>") + section.title.toHtmlEscaped() + QStringLiteral("</h3>\n");
         if (!section.table.rows.isEmpty())
             body += TableHtml(section.table) + QLatin1Char('\n');

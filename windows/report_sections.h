@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <optional>
 #include <variant>
 
 namespace sorbix {
@@ -28,7 +29,10 @@ struct ReportSection {
 struct ReportContents {
     QString heading;
     QList<ReportSection> sections;
-    QList<QPointF> residuals; // (C, G − G calculated) of the least-squares optimum's curve
+    // The residuals of the least-squares optimum's curve: their plot, (C, G − G calculated),
+    // and their table, which comes last.
+    QList<QPointF> residuals;
+    std::optional<ReportSection> residualTable;
 };
 
 // `methodCaptions` are the result grid's captions of methods 1, 2 and 3.

@@ -27,6 +27,7 @@
 #include <iterator>
 
 using sorbix::Cell;
+using sorbix::testing::NoisyData;
 using Cells = QStringList; // the twelve cell texts, in the order of sorbix::AllCells
 using CellSet = QList<Cell>;
 using Condition = std::function<bool()>;
@@ -38,15 +39,6 @@ namespace {
 using sorbix::testing::IdleProblems;
 
 const QString ModelData = QStringLiteral("1 0.2\n2 0.3\n4 0.4");
-
-// Thirty noisy points whose squares search takes about fifty thousand criterion evaluations,
-// so that it pumps messages thousands of times.
-const QString NoisyData = QStringLiteral(
-    "5.684 1.2589\n13.303 2.4655\n7.000 1.5073\n8.843 1.7524\n17.929 3.0969\n12.843 2.4700\n"
-    "9.240 1.9236\n3.572 0.8051\n2.316 0.5461\n2.939 0.6667\n16.661 3.0682\n1.996 0.4711\n"
-    "16.861 2.9927\n15.142 2.7437\n3.119 0.6903\n6.209 1.3515\n9.263 1.9307\n17.882 3.1062\n"
-    "8.697 1.7315\n11.695 2.2897\n11.727 2.2235\n12.247 2.3061\n16.828 3.0147\n2.031 0.4819\n"
-    "18.883 3.2564\n18.595 3.2110\n10.690 2.1229\n15.820 2.8098\n0.791 0.1829\n7.728 1.6350\n");
 
 // Stands in every cell before a run, to show which cells the run leaves as they were.
 const QString Untouched = QStringLiteral("old");

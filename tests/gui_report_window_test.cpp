@@ -5,6 +5,7 @@
 #include "Sorbix_report.h"
 #include "data_box.h"
 #include "error_box.h"
+#include "gui_program_checks.h"
 #include "residual_plot.h"
 #include "startup.h"
 
@@ -22,46 +23,20 @@
 
 namespace {
 
+using sorbix::testing::AccessibleText;
+using sorbix::testing::NoisyData;
+using sorbix::testing::RunOnText;
+
 const QString ExampleData = QStringLiteral("0.01 0.52\n0.02 1.12\n0.04 1.55\n0.06 1.98\n"
                                            "0.08 2.10\n0.10 2.35\n0.14 2.44\n0.18 2.69\n"
                                            "0.24 2.71\n0.30 2.86\n");
 
-// Thirty noisy points whose searches pump messages long enough to be interrupted.
-const QString NoisyData = QStringLiteral(
-    "5.684 1.2589\n13.303 2.4655\n7.000 1.5073\n8.843 1.7524\n17.929 3.0969\n12.843 2.4700\n"
-    "9.240 1.9236\n3.572 0.8051\n2.316 0.5461\n2.939 0.6667\n16.661 3.0682\n1.996 0.4711\n"
-    "16.861 2.9927\n15.142 2.7437\n3.119 0.6903\n6.209 1.3515\n9.263 1.9307\n17.882 3.1062\n"
-    "8.697 1.7315\n11.695 2.2897\n11.727 2.2235\n12.247 2.3061\n16.828 3.0147\n2.031 0.4819\n"
-    "18.883 3.2564\n18.595 3.2110\n10.690 2.1229\n15.820 2.8098\n0.791 0.1829\n7.728 1.6350\n");
-
 const QString SquaresTitle = QStringLiteral("Точный оптимум по квадратам отклонений");
 const QString MethodsTitle = QStringLiteral("Сравнение методов с точными оптимумами");
-
-// Runs the calculation on the text; with interrupt, the progress window's button is clicked as
-// soon as the run lets a click through.
-void Run(const QString& text, bool interrupt = false) {
-    Form1->Memo1->setPlainText(text);
-    QTimer clicker;
-    clicker.setInterval(0);
-    QObject::connect(&clicker, &QTimer::timeout, [&] {
-        if (!Form3->isVisible())
-            return;
-        clicker.stop();
-        QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-    });
-    if (interrupt)
-        clicker.start();
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-}
 
 TForm5* OpenReport() {
     QTest::mouseClick(Form1->Button4, Qt::LeftButton);
     return Form1->ReportWindow();
-}
-
-QString AccessibleText(QObject* object, QAccessible::Text text) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-    return accessible ? accessible->text(text) : QStringLiteral("no interface");
 }
 
 // The window's values as assistive technology reads them: description → name.
@@ -168,7 +143,7 @@ void ReportWindowTest::beforeAnyRunTheWindowSaysThereIsNothingYet() {
 }
 
 void ReportWindowTest::afterARunEveryValueIsReadOutByWhatItShows() {
-    Run(ExampleData);
+    RunOnText(ExampleData);
     TForm5* window = OpenReport();
     QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -201,10 +176,10 @@ void ReportWindowTest::afterARunEveryValueIsReadOutByWhatItShows() {
 
 void ReportWindowTest::openWindowFollowsEachRunAndAHiddenOneCatchesUp() {
     TForm5* window = OpenReport();
-    Run(ExampleData);
+    RunOnText(ExampleData);
     QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
     window->close();
-    Run(NoisyData);
+    RunOnText(NoisyData);
     QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
     QCOMPARE(OpenReport(), window);
     QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 30."));
@@ -212,8 +187,8 @@ void ReportWindowTest::openWindowFollowsEachRunAndAHiddenOneCatchesUp() {
 
 void ReportWindowTest::runEndingInAnErrorHasNoReport() {
     TForm5* window = OpenReport();
-    Run(ExampleData);
-    Run(QStringLiteral("1 0.2\n2 x"));
+    RunOnText(ExampleData);
+    RunOnText(QStringLiteral("1 0.2\n2 x"));
     QCOMPARE(errorBoxes_.size(), 1);
     QCOMPARE(window->Contents().heading,
              QStringLiteral("Последний расчет закончился ошибкой: отчета нет."));
@@ -222,7 +197,7 @@ void ReportWindowTest::runEndingInAnErrorHasNoReport() {
 
 void ReportWindowTest::interruptedRunComparesOnlyTheMethodsItReached() {
     TForm5* window = OpenReport();
-    Run(NoisyData, true);
+    RunOnText(NoisyData, true);
     const sorbix::ReportSection* methods = Section(window->Contents(), MethodsTitle);
     QVERIFY(methods);
     QCOMPARE(methods->table.rows.size(), 1);
@@ -232,7 +207,7 @@ void ReportWindowTest::interruptedRunComparesOnlyTheMethodsItReached() {
 }
 
 void ReportWindowTest::copyPutsTheReportOnTheClipboardAsTextAndHtml() {
-    Run(ExampleData);
+    RunOnText(ExampleData);
     TForm5* window = OpenReport();
     const auto ask = {
         std::function<void()>([&] { QTest::mouseClick(window->Button1, Qt::LeftButton); }),

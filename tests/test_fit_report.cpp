@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,10 @@ struct OptimumCase {
     std::optional<Pair> known; // the constants the points were made from, when exact
 };
 
+void PrintTo(const OptimumCase& optimumCase, std::ostream* out) {
+    *out << optimumCase.name;
+}
+
 class BothOptima : public ::testing::TestWithParam<OptimumCase> {};
 
 TEST_P(BothOptima, AgreeWithABruteForceSearch) {
@@ -161,13 +166,16 @@ TEST_P(BothOptima, AgreeWithABruteForceSearch) {
 }
 
 // With more points than parameters, a best minimax curve of two parameters touches at least
-// three points at the largest deviation, alternately above and below along C.
+// three points at the largest deviation, alternately above and below along C; an exact fit
+// touches none.
 TEST_P(BothOptima, MinimaxCurveAlternatesOnThreePoints) {
     const FitReportInput& input = GetParam().input;
-    if (GetParam().known)
-        GTEST_SKIP() << "an exact fit touches every point";
     const FitReport report = MakeFitReport(input);
     std::vector<Extreme> extremes = report.chebyshev.extremes;
+    if (GetParam().known) {
+        EXPECT_TRUE(extremes.empty());
+        return;
+    }
     ASSERT_GE(extremes.size(), 3u);
     std::ranges::sort(extremes, {}, [&](const Extreme& e) { return input.conc[e.index]; });
     for (std::size_t i = 1; i < extremes.size(); ++i)
@@ -308,6 +316,10 @@ struct EdgeCase {
     FitReportInput input;
     Edge edge;
 };
+
+void PrintTo(const EdgeCase& edgeCase, std::ostream* out) {
+    *out << edgeCase.name;
+}
 
 class NoInteriorOptimum : public ::testing::TestWithParam<EdgeCase> {};
 

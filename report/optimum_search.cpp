@@ -65,9 +65,9 @@ private:
     mutable std::vector<long double> shape_;
 };
 
-// Three neighbouring grid points of the scan, the middle one best, in ln К.
+// The neighbours of the scan's best grid point, in ln К: the best value lies between them.
 struct Bracket {
-    long double low, best, high;
+    long double low, high;
 };
 
 // The best step of an even scan over ln К; nothing when it is an end of the scan, where the
@@ -95,7 +95,7 @@ template <typename InnerFit> std::optional<Bracket> ScanBracket(const Problem<In
     if (best == 0 || best == steps)
         return std::nullopt;
     const long double middle = low + best * step;
-    return Bracket{middle - step, middle, middle + step};
+    return Bracket{middle - step, middle + step};
 }
 
 template <typename InnerFit>
@@ -185,7 +185,7 @@ long double RefineChebyshev(const Problem<ChebyshevAmplitude>& problem, const Br
         const auto difference = [&](long double at) {
             return PairDeviation(problem, right, at) - PairDeviation(problem, left, at);
         };
-        const auto corner = RootNear(difference, x, {x - width, x, x + width});
+        const auto corner = RootNear(difference, x, {x - width, x + width});
         if (corner && problem.Value(*corner) <= problem.Value(x))
             return *corner;
         break;

@@ -136,7 +136,7 @@ private:
 };
 
 void MainWindowTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
 }
 
 void MainWindowTest::init() {

@@ -5,7 +5,9 @@
 #include "Sorbix_help.h"
 #include "Sorbix_little.h"
 #include "Sorbix_main.h"
+#include "error_box.h"
 #include "extended_precision.h"
+#include "language.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -24,7 +26,7 @@ template <typename Window> void DestroyWindow(Window*& window) {
 
 } // namespace
 
-void PrepareApplication(QApplication& application) {
+void PrepareApplication(QApplication& application, Language language) {
     EnsureExtendedPrecision();
     application.setApplicationName(QStringLiteral("Sorbix"));
     // Lets a desktop match the windows to the installed menu entry and its icon.
@@ -32,6 +34,7 @@ void PrepareApplication(QApplication& application) {
     // Every window shows the application's icon unless it has its own.
     application.setWindowIcon(ProgramIcon());
     application.setQuitOnLastWindowClosed(false);
+    RunHandler([language] { UseLanguage(language); });
 }
 
 ProgramWindows::ProgramWindows() {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "language.h"
+
 class QApplication;
 
 namespace sorbix {
 
-// Sets the full precision the calculation needs, names the application and lets only the main
-// window end the program: the graph window refuses to close, so "quit when the last window
-// closes" would never come.
-void PrepareApplication(QApplication& application);
+// Sets the full precision the calculation needs, names the application, puts its texts into
+// `language` and lets only the main window end the program: the graph window refuses to close,
+// so "quit when the last window closes" would never come.
+void PrepareApplication(QApplication& application, Language language);
 
 // The five windows of the program, created in their fixed order (Form1, AboutBox, Form2, Form3,
 // Form4) and set into their global pointers. The graph window is on the screen from its

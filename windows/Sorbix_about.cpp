@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <utility>
 
-TAboutBox* AboutBox = nullptr;
+sorbix::WindowOnDemand<TAboutBox> AboutBox;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-TForm4* Form4 = nullptr;
+sorbix::WindowOnDemand<TForm4> Form4;
 
 namespace {
 

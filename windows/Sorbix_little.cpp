@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TForm3* Form3 = nullptr;
+sorbix::WindowOnDemand<TForm3> Form3;
 
 namespace {
 // Where the window stands on the screen, the same for every run.

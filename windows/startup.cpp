@@ -18,8 +18,7 @@ namespace {
 
 bool programEnding = false;
 
-// Deleting in the reverse order of creation; the pointer is cleared first so that nothing
-// reaches a window while it is being destroyed.
+// The pointer is cleared first so that nothing reaches a window while it is being destroyed.
 template <typename Window> void DestroyWindow(Window*& window) {
     delete std::exchange(window, nullptr);
 }
@@ -40,19 +39,17 @@ void PrepareApplication(QApplication& application, Language language) {
 ProgramWindows::ProgramWindows() {
     programEnding = false;
     Form1 = new TForm1;
-    AboutBox = new TAboutBox;
     Form2 = new TForm2;
     Form2->show();
-    Form3 = new TForm3;
-    Form4 = new TForm4;
     Form1->show();
 }
 
+// In the reverse order of the windows' places in the program, whichever were built.
 ProgramWindows::~ProgramWindows() {
-    DestroyWindow(Form4);
-    DestroyWindow(Form3);
+    Form4.Destroy();
+    Form3.Destroy();
     DestroyWindow(Form2);
-    DestroyWindow(AboutBox);
+    AboutBox.Destroy();
     DestroyWindow(Form1);
 }
 

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Метод наим. квадратов</source>
-        <translation>Least squares (linear)</translation>
+        <translation>Linear least squares</translation>
     </message>
     <message>
         <source>Подбор по критерию Чебышева</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, синяя - по Чебышеву, зеленая - по квадратам отклонений</source>
-        <translation>G = Г*К*C/(1+К*C); graph lines: black - least squares (linear), blue - Chebyshev fit, green - squares fit</translation>
+        <translation>G = Г*К*C/(1+К*C); graph lines: black - linear least squares, blue - Chebyshev fit, green - squares fit</translation>
     </message>
 </context>
 <context>

@@ -110,7 +110,7 @@ private:
 };
 
 void DataFileTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
     QVERIFY(folder_.isValid());
 }
 

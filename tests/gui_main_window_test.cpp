@@ -128,7 +128,7 @@ private:
 };
 
 void MainWindowTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
 }
 
 void MainWindowTest::init() {
@@ -144,7 +144,9 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::startUpState() {
-    QVERIFY(Form1 && AboutBox && Form2 && Form3 && Form4);
+    QVERIFY(Form1 && Form2);
+    // The hidden windows cost nothing at start: they are built when first reached.
+    QVERIFY(!AboutBox.IsBuilt() && !Form3.IsBuilt() && !Form4.IsBuilt());
     QVERIFY(!Form1->Button1->isEnabled());
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
     QCOMPARE(Form1->DataLines().Count(), 0);
@@ -394,7 +396,7 @@ void MainWindowTest::progressWindowCannotBeClosedAndItsButtonOnlySetsTheFlag() {
 void MainWindowTest::aboutAndHelpButtonsOpenTheirWindows() {
     bool aboutWasModal = false;
     QTimer::singleShot(0, [&] {
-        aboutWasModal = QApplication::activeModalWidget() == AboutBox;
+        aboutWasModal = QApplication::activeModalWidget() == AboutBox.get();
         AboutBox->done(0);
     });
     QTest::mouseClick(Form1->Button2, Qt::LeftButton);

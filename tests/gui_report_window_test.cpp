@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -86,6 +87,7 @@ private slots:
     void runEndingInAnErrorHasNoReport();
     void interruptedRunComparesOnlyTheMethodsItReached();
     void copyPutsTheReportOnTheClipboardAsTextAndHtml();
+    void inEnglishTheReportHasNoRussianText();
 
 private:
     std::optional<sorbix::ProgramWindows> windows_;
@@ -93,7 +95,7 @@ private:
 };
 
 void ReportWindowTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
 }
 
 void ReportWindowTest::init() {
@@ -106,6 +108,7 @@ void ReportWindowTest::init() {
 
 void ReportWindowTest::cleanup() {
     windows_.reset();
+    sorbix::UseLanguage(sorbix::Language::Russian);
     sorbix::SetErrorBoxPresenter({});
 }
 
@@ -240,6 +243,32 @@ void ReportWindowTest::copyPutsTheReportOnTheClipboardAsTextAndHtml() {
         QVERIFY(html.contains(QStringLiteral("<tr><th>Г</th><td>3.24396</td><td>0.0676224</td>"
                                              "<td>3.08802</td><td>3.3999</td></tr>")));
     }
+}
+
+// Every text of the report, the edge's words and the message of data it cannot take included,
+// has its English translation; only the letters of the two constants stay.
+void ReportWindowTest::inEnglishTheReportHasNoRussianText() {
+    windows_.reset();
+    sorbix::PrepareApplication(*qApp, sorbix::Language::English);
+    windows_.emplace();
+    TForm5* window = OpenReport();
+    QStringList texts{window->windowTitle(), window->Contents().heading};
+    for (const QString& data : {ExampleData, QStringLiteral("1 0.4\n2 0.3\n4 0.2"),
+                                QStringLiteral("1 0.3\n2 -0.1\n4 0.6"), NoisyData}) {
+        RunOnText(data, data == NoisyData);
+        texts << sorbix::ReportText(window->Contents());
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            texts << AccessibleText(widget, QAccessible::Name)
+                  << AccessibleText(widget, QAccessible::Description);
+    }
+    const QString all = texts.join(QLatin1Char('\n'));
+    QString withoutConstants = all;
+    withoutConstants.remove(QChar(u'К')).remove(QChar(u'Г'));
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]+"));
+    QCOMPARE(cyrillic.match(withoutConstants).captured(), QString());
+    QVERIFY(texts.contains(QStringLiteral("Sorbix - report")));
+    QVERIFY(all.contains(QStringLiteral("The best curve lies at the edge: К → ∞")));
+    QVERIFY(all.contains(QStringLiteral("The report needs positive C and G.")));
 }
 
 QTEST_MAIN(ReportWindowTest)

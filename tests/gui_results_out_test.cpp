@@ -172,7 +172,7 @@ private:
 };
 
 void ResultsOutTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
 }
 
 void ResultsOutTest::init() {

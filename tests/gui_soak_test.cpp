@@ -63,7 +63,7 @@ private:
 };
 
 void SoakTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
     sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
     windows_.emplace();
 }

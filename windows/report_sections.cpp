@@ -20,6 +20,11 @@ using report::FitReport;
 constexpr int Digits = 6;
 constexpr int RatioDigits = 9; // a search that stops short differs from 1 in the sixth digit
 
+// The letters of the quantities are the same in every language.
+QString Letters(const char* letters) {
+    return QString::fromUtf8(letters);
+}
+
 QString Shown(const Figure& value, int digits = Digits) {
     return value ? QString::number(static_cast<double>(*value), 'g', digits)
                  : ReportTexts::tr("не определено");
@@ -53,8 +58,8 @@ ReportSection SquaresSection(const report::SquaresSummary& squares) {
          {}},
         {}};
     if (squares.edge == Edge::None)
-        section.table.rows = {ParameterRow(ReportTexts::tr("Г"), squares.gamma),
-                              ParameterRow(ReportTexts::tr("К"), squares.k)};
+        section.table.rows = {ParameterRow(Letters("Г"), squares.gamma),
+                              ParameterRow(Letters("К"), squares.k)};
     else
         section.note = EdgeNote(squares.edge, squares.gamma.value);
     return section;
@@ -66,7 +71,7 @@ ReportSection FitQualitySection(const FitReport& report) {
             {{QString(), ReportTexts::tr("Значение")},
              {{ReportTexts::tr("Сумма квадратов ошибок"), Shown(squares.sse)},
               {ReportTexts::tr("Стандартное отклонение точки s"), Shown(squares.s)},
-              {ReportTexts::tr("R²"), Shown(squares.r2)},
+              {Letters("R²"), Shown(squares.r2)},
               {ReportTexts::tr("Скорректированный R²"), Shown(squares.adjustedR2)},
               {ReportTexts::tr("χ² (сумма квадратов ошибок, деленных на G расч.)"),
                Shown(squares.chi2)},
@@ -90,8 +95,8 @@ ReportSection ChebyshevSection(const report::ChebyshevSummary& chebyshev) {
                           {{QString(), ReportTexts::tr("Значение")}, {}},
                           {}};
     if (chebyshev.edge == Edge::None)
-        section.table.rows = {{ReportTexts::tr("Г"), Shown(chebyshev.gamma)},
-                              {ReportTexts::tr("К"), Shown(chebyshev.k)}};
+        section.table.rows = {{Letters("Г"), Shown(chebyshev.gamma)},
+                              {Letters("К"), Shown(chebyshev.k)}};
     else
         section.note = EdgeNote(chebyshev.edge, chebyshev.gamma);
     section.table.rows << QStringList{ReportTexts::tr("Критерий Чебышева"),
@@ -105,9 +110,9 @@ ReportSection ChebyshevSection(const report::ChebyshevSummary& chebyshev) {
 ReportSection MethodsSection(const FitReport& report, const QStringList& methodCaptions) {
     ReportSection section{
         ReportTexts::tr("Сравнение методов с точными оптимумами"),
-        {{QString(), ReportTexts::tr("К"), ReportTexts::tr("Г"),
-          ReportTexts::tr("Критерий Чебышева"), ReportTexts::tr("Сумма квадратов ошибок"),
-          ReportTexts::tr("R²"), ReportTexts::tr("Во сколько раз больше оптимума")},
+        {{QString(), Letters("К"), Letters("Г"), ReportTexts::tr("Критерий Чебышева"),
+          ReportTexts::tr("Сумма квадратов ошибок"), Letters("R²"),
+          ReportTexts::tr("Во сколько раз больше оптимума")},
          {}},
         ReportTexts::tr("Методы 1 и 3 сравниваются с оптимумом по сумме квадратов ошибок, "
                         "метод 2 - с оптимумом по критерию Чебышева.")};
@@ -127,7 +132,7 @@ ReportSection MethodsSection(const FitReport& report, const QStringList& methodC
 
 ReportSection ResidualsSection(const FitReport& report) {
     ReportSection section{ReportTexts::tr("Остатки оптимума по квадратам отклонений"),
-                          {{ReportTexts::tr("№"), ReportTexts::tr("C"), ReportTexts::tr("G"),
+                          {{ReportTexts::tr("№"), Letters("C"), Letters("G"),
                             ReportTexts::tr("G расч."), ReportTexts::tr("G - G расч.")},
                            {}},
                           {}};

@@ -5,6 +5,7 @@
 #include "table_copying.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,8 +72,9 @@ void OfferResultCopying(TForm1& window, const QContextMenuEvent& event) {
     // After a tab QMenu shows the text as the action's shortcut, which the window itself
     // handles.
     const QString shortcut = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
-    menu->addAction(QStringLiteral("Копировать результаты\t") + shortcut, &window,
-                    [&window] { RunHandler([&window] { CopyResults(window); }); });
+    menu->addAction(QCoreApplication::translate("TForm1", "Копировать результаты") +
+                        QLatin1Char('\t') + shortcut,
+                    &window, [&window] { RunHandler([&window] { CopyResults(window); }); });
     menu->popup(event.globalPos());
 }
 

@@ -1,6 +1,7 @@
 // The calculation's hot path against its floor: the bare extended arithmetic of the model.
 
 #include "bench_data.h"
+#include "fit_report.h"
 #include "model.h"
 #include "run_without_windows.h"
 
@@ -78,12 +79,25 @@ void WholeRun(benchmark::State& bench, const char* data) {
     MeasureRunWithoutWindows(bench, data);
 }
 
+// The fit report of a run's points and fits, as the report window makes it after each run.
+void FitReport(benchmark::State& bench, const char* data) {
+    const CalculationState state = StateWithPoints(data);
+    RunStatistics statistics;
+    statistics.methodsReached = MethodCount;
+    const report::FitReportInput input = report::ReportInputOfRun(state, statistics);
+    for (auto _ : bench) {
+        const report::FitReport fitReport = report::MakeFitReport(input);
+        benchmark::DoNotOptimize(fitReport.squares.sse);
+    }
+}
+
 BENCHMARK(BM_FloorMaxDeviation);
 BENCHMARK(BM_MaxDeviation);
 BENCHMARK(BM_FloorSquaredDeviations);
 BENCHMARK(BM_SquaredDeviations);
 BENCHMARK_CAPTURE(WholeRun, typical, Typical)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeRun, long_search, "long-search-30.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FitReport, typical, Typical)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sorbix::bench

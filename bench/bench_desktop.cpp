@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    sorbix::PrepareApplication(application);
+    sorbix::PrepareApplication(application, sorbix::Language::Russian);
     const sorbix::ProgramWindows windows;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

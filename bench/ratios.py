@@ -55,6 +55,9 @@ def main(paths):
          lambda: whole_run_ratio("WholeRun/typical"), 1.2),
         ("whole run (long search) / evaluations x criterion",
          lambda: whole_run_ratio("WholeRun/long_search"), 1.2),
+        # The report is made after each run the report window sees, so it must not cost more.
+        ("fit report (typical) / whole run (typical)",
+         lambda: time("FitReport/typical") / time("WholeRun/typical"), 1.0),
         ("desktop run / run without windows (long search)",
          lambda: time("DesktopRun/long_search", "real_time")
          / time("RunWithoutWindows/long_search", "real_time"), 1.5),

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    sorbix::PrepareApplication(application);
+    sorbix::PrepareApplication(application, sorbix::SystemLanguage());
     const sorbix::ProgramWindows windows;
     const sorbix::bench::ExitAfterFirstPaint exitAfterPaint(*Form1);
     return QApplication::exec();

@@ -5,6 +5,8 @@
 #include "model.h"
 #include "number_format.h"
 
+#include <algorithm>
+
 namespace sorbix {
 namespace {
 
@@ -30,6 +32,7 @@ template <typename Criterion>
 bool RunPass(const PassLayout& layout, Criterion criterion, CalculationState& state,
              WindowLayer& windows, RunStatistics& statistics) {
     LinearisedEstimate(state);
+    statistics.methodsReached = std::max(statistics.methodsReached, int{LeastSquares});
     ShowNumber(windows, Cell::Label3, state.KFit[LeastSquares], NumberPattern::Scientific);
     ShowNumber(windows, Cell::Label4, state.GammaFit[LeastSquares], NumberPattern::TwoDecimals);
 
@@ -48,6 +51,7 @@ bool RunPass(const PassLayout& layout, Criterion criterion, CalculationState& st
     const int method = layout.pass + 1;
     state.GammaFit[method] = fit->gamma;
     state.KFit[method] = fit->k;
+    statistics.methodsReached = method;
     ShowNumber(windows, layout.k, state.KFit[method], NumberPattern::Scientific);
     ShowNumber(windows, layout.gamma, state.GammaFit[method], NumberPattern::TwoDecimals);
     const CriteriaValues criteria = BothCriteria(state, state.GammaFit[method], state.KFit[method]);

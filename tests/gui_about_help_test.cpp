@@ -76,7 +76,7 @@ private slots:
 
 // The windows take the program's icon from the application, as in the program.
 void AboutHelpTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
 }
 
 void AboutHelpTest::helpTextHasThirtyLines() {

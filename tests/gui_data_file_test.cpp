@@ -133,7 +133,7 @@ private:
 };
 
 void DataFileTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
     QVERIFY(folder_.isValid());
 }
 

@@ -26,7 +26,7 @@ private slots:
 };
 
 void ErrorBoxTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
 }
 
 void ErrorBoxTest::cleanup() {

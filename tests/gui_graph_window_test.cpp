@@ -102,7 +102,7 @@ private:
 };
 
 void GraphWindowTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
 }
 
 void GraphWindowTest::init() {

@@ -28,6 +28,7 @@
 #include <iterator>
 
 using sorbix::Cell;
+using sorbix::testing::NoisyData;
 using Cells = QStringList; // the twelve cell texts, in the order of sorbix::AllCells
 using CellSet = QList<Cell>;
 using Condition = std::function<bool()>;
@@ -39,15 +40,6 @@ namespace {
 using sorbix::testing::IdleProblems;
 
 const QString ModelData = QStringLiteral("1 0.2\n2 0.3\n4 0.4");
-
-// Thirty noisy points whose squares search takes about fifty thousand criterion evaluations,
-// so that it pumps messages thousands of times.
-const QString NoisyData = QStringLiteral(
-    "5.684 1.2589\n13.303 2.4655\n7.000 1.5073\n8.843 1.7524\n17.929 3.0969\n12.843 2.4700\n"
-    "9.240 1.9236\n3.572 0.8051\n2.316 0.5461\n2.939 0.6667\n16.661 3.0682\n1.996 0.4711\n"
-    "16.861 2.9927\n15.142 2.7437\n3.119 0.6903\n6.209 1.3515\n9.263 1.9307\n17.882 3.1062\n"
-    "8.697 1.7315\n11.695 2.2897\n11.727 2.2235\n12.247 2.3061\n16.828 3.0147\n2.031 0.4819\n"
-    "18.883 3.2564\n18.595 3.2110\n10.690 2.1229\n15.820 2.8098\n0.791 0.1829\n7.728 1.6350\n");
 
 // Stands in every cell before a run, to show which cells the run leaves as they were.
 const QString Untouched = QStringLiteral("old");
@@ -136,7 +128,7 @@ private:
 };
 
 void MainWindowTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
 }
 
 void MainWindowTest::init() {
@@ -148,7 +140,9 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::startUpState() {
-    QVERIFY(Form1 && AboutBox && Form2 && Form3 && Form4);
+    QVERIFY(Form1 && Form2);
+    // The hidden windows cost nothing at start: they are built when first reached.
+    QVERIFY(!AboutBox.IsBuilt() && !Form3.IsBuilt() && !Form4.IsBuilt());
     QVERIFY(!Form1->Button1->isEnabled());
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
     QCOMPARE(Form1->DataLines().Count(), 0);
@@ -178,7 +172,8 @@ void MainWindowTest::tabOrderHoldsTheDataBoxAndTheButtons() {
             order << widget;
         widget = widget->nextInFocusChain();
     } while (widget != Form1->Button1);
-    const QList<QWidget*> expected{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3};
+    const QList<QWidget*> expected{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3,
+                                   Form1->Button4};
     QCOMPARE(order, expected);
 }
 
@@ -200,7 +195,8 @@ void MainWindowTest::everyResultCellLiesInItsBox() {
 // The frames and captions lie over parts of the window too; a click must still reach the
 // control under the pointer.
 void MainWindowTest::controlsTakeTheirOwnClicks() {
-    const QList<QWidget*> controls{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3};
+    const QList<QWidget*> controls{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3,
+                                   Form1->Button4};
     for (QWidget* control : controls) {
         QWidget* hit = Form1->childAt(control->geometry().center());
         QVERIFY2(hit == control || control->isAncestorOf(hit), qPrintable(control->objectName()));
@@ -396,7 +392,7 @@ void MainWindowTest::progressWindowCannotBeClosedAndItsButtonOnlySetsTheFlag() {
 void MainWindowTest::aboutAndHelpButtonsOpenTheirWindows() {
     bool aboutWasModal = false;
     QTimer::singleShot(0, [&] {
-        aboutWasModal = QApplication::activeModalWidget() == AboutBox;
+        aboutWasModal = QApplication::activeModalWidget() == AboutBox.get();
         AboutBox->done(0);
     });
     QTest::mouseClick(Form1->Button2, Qt::LeftButton);

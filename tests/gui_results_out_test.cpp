@@ -7,6 +7,7 @@
 #include "error_box.h"
 #include "errors.h"
 #include "graph_export.h"
+#include "gui_program_checks.h"
 #include "gui_program_fixture.h"
 #include "paint_box.h"
 #include "result_copying.h"
@@ -29,6 +30,9 @@
 #include <optional>
 
 using sorbix::Cell;
+using sorbix::testing::AccessibleText;
+using sorbix::testing::NoisyData;
+using sorbix::testing::RunOnText;
 using Ask = std::function<void()>; // asks for a copy as the user would
 Q_DECLARE_METATYPE(Ask)
 
@@ -37,15 +41,6 @@ namespace {
 const QString ExampleData = QStringLiteral("0,01\t0,52\n0,02\t1,12\n0,04\t1,55\n0,06\t1,98\n"
                                            "0,08\t2,10\n0,10\t2,35\n0,14\t2,44\n0,18\t2,69\n"
                                            "0,24\t2,71\n0,30\t2,86\n");
-
-// Thirty noisy points whose searches pump messages thousands of times: long enough to be
-// interrupted, or to be tried while the windows are locked.
-const QString NoisyData = QStringLiteral(
-    "5.684 1.2589\n13.303 2.4655\n7.000 1.5073\n8.843 1.7524\n17.929 3.0969\n12.843 2.4700\n"
-    "9.240 1.9236\n3.572 0.8051\n2.316 0.5461\n2.939 0.6667\n16.661 3.0682\n1.996 0.4711\n"
-    "16.861 2.9927\n15.142 2.7437\n3.119 0.6903\n6.209 1.3515\n9.263 1.9307\n17.882 3.1062\n"
-    "8.697 1.7315\n11.695 2.2897\n11.727 2.2235\n12.247 2.3061\n16.828 3.0147\n2.031 0.4819\n"
-    "18.883 3.2564\n18.595 3.2110\n10.690 2.1229\n15.820 2.8098\n0.791 0.1829\n7.728 1.6350\n");
 
 // What sorbix-headless prints for ExampleData, and for NoisyData stopped during the first
 // search, as the grid shows it row by row.
@@ -105,27 +100,6 @@ QWidget* MainControl(const char* name) {
     return Form1->findChild<QWidget*>(QString::fromLatin1(name));
 }
 
-// Runs the calculation on the text; with interrupt, the progress window's button is clicked
-// as soon as the run lets a click through. While locked is called at that moment, with the
-// windows locked.
-void Run(const QString& text, bool interrupt = false, const Ask& whileLocked = {}) {
-    Form1->Memo1->setPlainText(text);
-    QTimer clicker;
-    clicker.setInterval(0);
-    QObject::connect(&clicker, &QTimer::timeout, [&] {
-        if (!Form3->isVisible())
-            return;
-        clicker.stop();
-        if (whileLocked)
-            whileLocked();
-        if (interrupt)
-            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-    });
-    if (interrupt || whileLocked)
-        clicker.start();
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-}
-
 // The context menu that a right click at the point of the widget opens, if any.
 QMenu* ContextMenuAt(QWidget* widget, QPoint point) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
@@ -165,11 +139,6 @@ void ChooseOverGrid(const QString& caption) {
 
 void ChooseOverGraph(const QString& caption) {
     Choose(ContextMenuOver(Form2->PaintBox1), caption);
-}
-
-QString AccessibleText(QObject* object, QAccessible::Text text) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-    return accessible ? accessible->text(text) : QStringLiteral("no interface");
 }
 
 QImage Rgb(const QImage& image) {
@@ -219,7 +188,7 @@ private:
 };
 
 void ResultsOutTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
 }
 
 void ResultsOutTest::init() {
@@ -259,7 +228,7 @@ void ResultsOutTest::cellsAreNamedByTheirNumbersAndDescribedByTheirPlace() {
         QCOMPARE(AccessibleText(label, QAccessible::Description),
                  QString::fromUtf8(expected.description));
     }
-    Run(ExampleData);
+    RunOnText(ExampleData);
     for (const Expected& expected : cells) {
         QLabel* label = Form1->CellLabel(expected.cell);
         QCOMPARE(AccessibleText(label, QAccessible::Name), QString::fromUtf8(expected.number));
@@ -312,7 +281,7 @@ void ResultsOutTest::copyPutsTheGridOnTheClipboardAsATable() {
     QFETCH(Ask, ask);
     QFETCH(QString, text);
     QFETCH(QString, html);
-    Run(data, interrupt);
+    RunOnText(data, interrupt);
     QApplication::clipboard()->setText(Untouched);
 
     ask();
@@ -352,7 +321,7 @@ void ResultsOutTest::gridMenuIsOfferedOverTheGridOnly() {
 }
 
 void ResultsOutTest::dataBoxKeepsItsOwnCopy() {
-    Run(ExampleData);
+    RunOnText(ExampleData);
     Form1->Memo1->setPlainText(QStringLiteral("1 0.2"));
     Form1->Memo1->selectAll();
     QTest::keyClick(Form1->Memo1, Qt::Key_C, Qt::ControlModifier);
@@ -389,11 +358,11 @@ void ResultsOutTest::negativeNumbersAndTextsInHtml() {
 
 // Qt hands a locked window no input; this shows that the copy has no other way in.
 void ResultsOutTest::nothingIsOfferedWhileARunHoldsTheWindowsLocked() {
-    Run(ExampleData);
+    RunOnText(ExampleData);
     QApplication::clipboard()->setText(Untouched);
     bool locked = false;
     QStringList menus;
-    Run(NoisyData, true, [&] {
+    RunOnText(NoisyData, true, [&] {
         locked = !Form1->isEnabled() && !Form2->isEnabled();
         for (QWidget* widget : {static_cast<QWidget*>(Form1->CellLabel(Cell::Label13)),
                                 static_cast<QWidget*>(Form2->PaintBox1)})
@@ -415,7 +384,7 @@ void ResultsOutTest::graphMenuOffersCopyAndSave() {
 
 // At a size of its own, so that the picture is the window's and not the design's.
 void ResultsOutTest::copiedPictureIsWhatTheWindowShows() {
-    Run(ExampleData);
+    RunOnText(ExampleData);
     Form2->resize(600, 310);
     QCoreApplication::processEvents();
 
@@ -456,7 +425,7 @@ void ResultsOutTest::savedPictureIsWhatTheWindowShowsOrNothing() {
         asked += &parent == Form2;
         return path;
     };
-    Run(ExampleData);
+    RunOnText(ExampleData);
 
     ChooseOverGraph(SavePictureCaption);
     QCOMPARE(asked, 1);
@@ -504,7 +473,7 @@ void ResultsOutTest::drawingFaultIsShownInsteadOfAPicture() {
         ++asked;
         return folder.filePath(QStringLiteral("graph.png"));
     };
-    Run(ExampleData);
+    RunOnText(ExampleData);
     Calculation.ConcMax = 0;
 
     ChooseOverGraph(command);

@@ -63,7 +63,7 @@ private:
 };
 
 void SoakTest::initTestCase() {
-    sorbix::PrepareApplication(*qApp);
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
     program_.Start();
 }
 

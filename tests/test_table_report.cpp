@@ -1,3 +1,4 @@
+#include "fit_report_lines.h"
 #include "table_report.h"
 
 #include <algorithm>
@@ -54,11 +55,33 @@ TEST_F(TableReport, EachFileStartsAfresh) {
 TEST_F(TableReport, ErrorLeavesCellsAndFitsEmpty) {
     const std::string zero = Write("zero.txt", "0 0.2\n2 0.3");
     EXPECT_EQ(TableLine(RunFileForTable(zero, 0)),
-              zero + "\terror\tFloating point division by zero." + std::string(18, '\t') + "\n");
+              zero + "\terror\tFloating point division by zero." + std::string(26, '\t') + "\n");
     const std::string words = Write("words.txt", "C G\nнет данных");
     EXPECT_EQ(TableLine(RunFileForTable(words, 0)),
               words + "\terror\tВ файле «" + words + "» не найдено пар чисел." +
-                  std::string(18, '\t') + "\n");
+                  std::string(26, '\t') + "\n");
+}
+
+// At an edge the optima have no constants: their columns name the edge, the standard errors
+// stay empty, and R² and the largest deviation are those of the edge's curve, the mean here.
+TEST_F(TableReport, EdgeOptimaNameTheirEdge) {
+    const TableRow row = RunFileForTable(Write("falling.txt", "1 0.4\n2 0.3\n4 0.2"), 0);
+    ASSERT_TRUE(row.report);
+    std::string line = TableLine(row);
+    line.pop_back();
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos)
+            break;
+        start = tab + 1;
+    }
+    ASSERT_EQ(fields.size(), 29u);
+    const std::vector<std::string> report(fields.end() - 8, fields.end());
+    EXPECT_EQ(report,
+              (std::vector<std::string>{"K-infinite", "K-infinite", "", "", "0", "K-infinite",
+                                        "K-infinite", "0.10000000000000003"}));
 }
 
 TEST(TableLine, HasAColumnForEveryHeading) {
@@ -69,7 +92,10 @@ TEST(TableLine, HasAColumnForEveryHeading) {
     row.fits = {1, 2, 3, 4, 5, 0.1};
     const std::string line = TableLine(row);
     EXPECT_EQ(Tabs(line), Tabs(TableHeader()));
-    EXPECT_TRUE(line.ends_with("\t1\t2\t3\t4\t5\t0.10000000000000001\n")) << line;
+    // A row without a report leaves the report's eight columns empty.
+    EXPECT_TRUE(
+        line.ends_with("\t1\t2\t3\t4\t5\t0.10000000000000001" + std::string(8, '\t') + "\n"))
+        << line;
 }
 
 TEST(TableLine, TabsAndLineBreaksInsideAFieldShowAsSpaces) {
@@ -77,7 +103,17 @@ TEST(TableLine, TabsAndLineBreaksInsideAFieldShowAsSpaces) {
     row.file = "a\tb\nc.txt";
     row.outcome = "error";
     row.message = "one\r\ntwo";
-    EXPECT_EQ(TableLine(row), "a b c.txt\terror\tone  two" + std::string(18, '\t') + "\n");
+    EXPECT_EQ(TableLine(row), "a b c.txt\terror\tone  two" + std::string(26, '\t') + "\n");
+}
+
+// Two points leave no degrees of freedom: what cannot be estimated prints as a word.
+TEST(FitReportLines, UndefinedFiguresPrintAsAWord) {
+    const report::FitReport report = report::MakeFitReport({{1, 5}, {0.3, 0.7}, {}});
+    const std::string lines = FitReportLines(report);
+    EXPECT_TRUE(lines.starts_with("points 2\nsquares gamma 1.04999")) << lines;
+    for (const char* line : {" undefined undefined undefined\nsquares K 0.4000",
+                             "\nsquares s undefined\n", "\nsquares adjusted_r2 undefined\n"})
+        EXPECT_NE(lines.find(line), std::string::npos) << line;
 }
 
 } // namespace

@@ -4,12 +4,17 @@
 // sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...
 // Imports each data file as the desktop program opens it (--columns: the C and G columns of a
 // table), runs it from a fresh start and prints one tab-separated row per file.
+// sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE ...]
+// Imports and runs each data file (standard input when none is named) alike and prints its fit
+// report in a fixed line format that other programs read.
 
 #include "command_line.h"
 #include "data_input.h"
 #include "errors.h"
 #include "extended_precision.h"
+#include "fit_report_lines.h"
 #include "headless_run.h"
+#include "report_messages.h"
 #include "table_report.h"
 
 #include <cstdio>
@@ -21,9 +26,11 @@
 namespace sorbix {
 namespace {
 
+enum class Mode { Runs, Table, Report };
+
 struct Arguments {
     std::uint64_t interruptAtPump = 0;
-    bool table = false;
+    Mode mode = Mode::Runs;
     std::optional<ColumnRequest> columns;
     std::vector<std::string> files;
 };
@@ -45,8 +52,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& given) {
             }
             if (arguments.interruptAtPump == 0)
                 return std::nullopt;
-        } else if (argument == "--table") {
-            arguments.table = true;
+        } else if (argument == "--table" || argument == "--report") {
+            if (arguments.mode != Mode::Runs)
+                return std::nullopt;
+            arguments.mode = argument == "--table" ? Mode::Table : Mode::Report;
         } else if (argument == "--columns") {
             if (++i == given.size() || !(arguments.columns = ParseColumnRequest(given[i])))
                 return std::nullopt;
@@ -54,10 +63,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& given) {
             arguments.files.push_back(argument);
         }
     }
-    if (arguments.columns && !arguments.table)
+    if (arguments.columns && arguments.mode == Mode::Runs)
         return std::nullopt; // the plain run takes each text as the data box would hold it
     if (arguments.files.empty()) {
-        if (arguments.table)
+        if (arguments.mode == Mode::Table)
             return std::nullopt; // a table reads files only
         arguments.files.push_back("-");
     }
@@ -143,6 +152,27 @@ int PrintTable(const Arguments& arguments) {
     return Flushed(anyError ? 1 : 0);
 }
 
+// The report of each file as a fresh run; exit status 1 when any file has no report.
+int PrintReports(const Arguments& arguments) {
+    bool anyError = false;
+    for (std::size_t i = 0; i < arguments.files.size(); ++i) {
+        const TableRow row =
+            RunFileForTable(arguments.files[i], arguments.interruptAtPump, arguments.columns);
+        std::string block = "report " + std::to_string(i + 1) + "\nfile " + row.file + "\n";
+        if (row.report) {
+            block += "outcome " + row.outcome + "\n" + FitReportLines(*row.report);
+        } else {
+            anyError = true;
+            const std::string message =
+                row.outcome == "error" ? row.message : report::NonPositiveDataMessage;
+            block += "outcome error\nmessage " + message + "\n";
+        }
+        if (!Write(block + "end\n"))
+            return LostOutput();
+    }
+    return Flushed(anyError ? 1 : 0);
+}
+
 int Main(const std::vector<std::string>& given) {
     EnsureExtendedPrecision();
     UseBinaryStandardStreams();
@@ -151,10 +181,19 @@ int Main(const std::vector<std::string>& given) {
         std::cerr
             << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
                "       sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...\n"
+               "       sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE ...]\n"
                "  (N >= 1; A and B: the C and G columns, by number from 1 or by name)\n";
         return 2;
     }
-    return arguments->table ? PrintTable(*arguments) : PrintRuns(*arguments);
+    switch (arguments->mode) {
+    case Mode::Table:
+        return PrintTable(*arguments);
+    case Mode::Report:
+        return PrintReports(*arguments);
+    case Mode::Runs:
+        break;
+    }
+    return PrintRuns(*arguments);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data_input.h"
 #include "errors.h"
+#include "fit_report_lines.h"
 #include "headless_run.h"
 
 #include <algorithm>
@@ -9,8 +10,13 @@
 namespace sorbix {
 namespace {
 
-// The file, the outcome, the message, the cells, then Г and К of each method.
-constexpr std::size_t ColumnCount = 3 + std::size(AllCells) + 2 * MethodCount;
+const char* const ReportHeadings[] = {"squares_gamma", "squares_K",    "squares_gamma_se",
+                                      "squares_K_se",  "squares_r2",   "chebyshev_gamma",
+                                      "chebyshev_K",   "chebyshev_max"};
+
+// The file, the outcome, the message, the cells, Г and К of each method, then the report's.
+constexpr std::size_t ColumnCount =
+    3 + std::size(AllCells) + 2 * MethodCount + std::size(ReportHeadings);
 
 TableRow ErrorRow(const std::string& file, const std::string& message) {
     TableRow row;
@@ -22,6 +28,7 @@ TableRow ErrorRow(const std::string& file, const std::string& message) {
 
 TableRow ResultRow(const std::string& file, const RunResult& result, const CalculationState& state,
                    const MemoryWindowLayer& windows) {
+    const report::FitReportInput input = report::ReportInputOfRun(state, result.statistics);
     TableRow row;
     row.file = file;
     row.outcome = result.outcome;
@@ -31,7 +38,28 @@ TableRow ResultRow(const std::string& file, const RunResult& result, const Calcu
         row.fits.push_back(state.GammaFit[method]);
         row.fits.push_back(state.KFit[method]);
     }
+    if (report::CanReport(input))
+        row.report = report::MakeFitReport(input);
     return row;
+}
+
+// At an edge an optimum has no constants; its columns name the edge instead.
+std::vector<std::string> ReportFields(const report::FitReport& report) {
+    const report::SquaresSummary& squares = report.squares;
+    const report::ChebyshevSummary& chebyshev = report.chebyshev;
+    std::vector<std::string> fields;
+    if (squares.edge == report::Edge::None)
+        fields = {ReportNumber(squares.gamma.value), ReportNumber(squares.k.value),
+                  ReportNumber(squares.gamma.standardError), ReportNumber(squares.k.standardError)};
+    else
+        fields = {EdgeName(squares.edge), EdgeName(squares.edge), "", ""};
+    fields.push_back(ReportNumber(squares.r2));
+    if (chebyshev.edge == report::Edge::None)
+        fields.insert(fields.end(), {ReportNumber(chebyshev.gamma), ReportNumber(chebyshev.k)});
+    else
+        fields.insert(fields.end(), {EdgeName(chebyshev.edge), EdgeName(chebyshev.edge)});
+    fields.push_back(ReportNumber(chebyshev.largest));
+    return fields;
 }
 
 // A tab or a line break inside a field would split the row; it shows as a space.
@@ -83,6 +111,7 @@ std::string TableHeader() {
         fields.push_back(MethodHeading("gamma", method));
         fields.push_back(MethodHeading("K", method));
     }
+    fields.insert(fields.end(), std::begin(ReportHeadings), std::end(ReportHeadings));
     return Joined(fields);
 }
 
@@ -91,7 +120,11 @@ std::string TableLine(const TableRow& row) {
     fields.insert(fields.end(), row.cells.begin(), row.cells.end());
     for (const double fit : row.fits)
         fields.push_back(ExactDouble(fit));
-    fields.resize(ColumnCount); // an error row has no fits
+    if (row.report) {
+        const std::vector<std::string> report = ReportFields(*row.report);
+        fields.insert(fields.end(), report.begin(), report.end());
+    }
+    fields.resize(ColumnCount); // an error row has no fits, nor a report
     return Joined(fields);
 }
 

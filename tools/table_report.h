@@ -1,6 +1,7 @@
 #pragma once
 
 #include "column_choice.h"
+#include "fit_report.h"
 #include "window_layer.h"
 
 #include <array>
@@ -19,17 +20,22 @@ struct TableRow {
     std::string message;                                  // the error box's text, for an error
     std::array<std::string, std::size(AllCells)> cells{}; // in the order of AllCells
     std::vector<double> fits; // Г and К of methods 1, 2 and 3; none for an error
+    // The fit report of the run; none for an error or for points it cannot take.
+    std::optional<report::FitReport> report;
 };
 
 // Reads the data file ("-": standard input) and imports it as the desktop program opens a file
 // (decoded alike; a table becomes its C and G pairs, with `columns` choosing them, see
 // ImportedDataArgument), then runs it from a fresh start, as if the program had just been
 // started: nothing of an earlier file shows. A file that cannot be read or imported ends as an
-// error with the program's message, and an error leaves the cells and fits of its row empty.
+// error with the program's message, and an error leaves the cells and fits of its row empty. A
+// run that finished is reported on as well.
 TableRow RunFileForTable(const std::string& file, std::uint64_t interruptAtPump,
                          const std::optional<ColumnRequest>& columns = std::nullopt);
 
-// The table's lines, each ending in "\n", its columns separated by tabs.
+// The table's lines, each ending in "\n", its columns separated by tabs: the file, the outcome,
+// the message, the cells, the methods' constants, then the fit report's least-squares Г, К,
+// their standard errors and R², and its minimax Г, К and largest deviation.
 std::string TableHeader();
 std::string TableLine(const TableRow& row);
 

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    sorbix::PrepareApplication(application);
+    sorbix::PrepareApplication(application, sorbix::SystemLanguage());
     const sorbix::ProgramWindows windows;
     sorbix::OpenCommandLineDataFile(QCoreApplication::arguments());
     return QApplication::exec();

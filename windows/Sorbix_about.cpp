@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <utility>
 
-TAboutBox* AboutBox = nullptr;
+sorbix::WindowOnDemand<TAboutBox> AboutBox;
 
 namespace {
 
@@ -45,16 +45,15 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       Panel1(NewGroove(this)), ProgramIcon(new QLabel(Panel1)),
-      ProductName(NewCentredLabel(QStringLiteral("SORBIX   - расчет параметров изотермы"), Panel1)),
-      Version(new QLabel(QStringLiteral("Версия 1.03"), Panel1)),
-      Label1(NewCentredLabel(QStringLiteral("Лаборатория адсорбции, кафедра физической химии"),
-                             Panel1)),
+      ProductName(NewCentredLabel(tr("SORBIX   - расчет параметров изотермы"), Panel1)),
+      Version(new QLabel(tr("Версия 1.03"), Panel1)),
+      Label1(NewCentredLabel(tr("Лаборатория адсорбции, кафедра физической химии"), Panel1)),
       Bevel1(NewGroove(this)),
-      Label3(NewCentredLabel(QStringLiteral("Программа бесплатна. "
-                                            "Поставляется как есть, без каких-либо гарантий."),
+      Label3(NewCentredLabel(tr("Программа бесплатна. "
+                                "Поставляется как есть, без каких-либо гарантий."),
                              this)),
       Button1(new QPushButton(QStringLiteral("OK"), this)) {
-    setWindowTitle(QStringLiteral("Об утилите SORBIX"));
+    setWindowTitle(tr("Об утилите SORBIX"));
     setFont(sorbix::SansSerifFont(11));
     setModal(true);
     setFixedSize(283, 154);
@@ -81,7 +80,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     ProgramIcon->setPixmap(sorbix::AboutEmblem());
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Эмблема SORBIX"));
+    ProgramIcon->setAccessibleName(tr("Эмблема SORBIX"));
 
     // OK is the only control that takes the focus, and the default: Enter closes the box.
     Button1->setDefault(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_on_demand.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -29,4 +31,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-extern TAboutBox* AboutBox;
+extern sorbix::WindowOnDemand<TAboutBox> AboutBox;

@@ -40,17 +40,17 @@ bool IsUsersCloseRequest(const QCloseEvent& event) {
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent), PaintBox1(new sorbix::PaintBox(this)), AskConfirmation(ExecBox),
       AskPictureFileName(sorbix::AskPictureFileNameInDialog) {
-    setWindowTitle(QStringLiteral("Sorbix - график"));
+    setWindowTitle(tr("Sorbix - график"));
     setFont(sorbix::GraphFont());
     move(DesignPosition);
     resize(DesignClientSize);
 
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setAccessibleName(QStringLiteral("график"));
+    PaintBox1->setAccessibleName(tr("график"));
     PaintBox1->setAccessibleDescription(
-        QStringLiteral("Точки и кривые трех методов. Те же числа можно скопировать текстом из "
-                       "таблицы результатов главного окна: ее контекстное меню или Ctrl+C вне "
-                       "поля данных"));
+        tr("Точки и кривые трех методов. Те же числа можно скопировать текстом из "
+           "таблицы результатов главного окна: ее контекстное меню или Ctrl+C вне "
+           "поля данных"));
     PaintBox1->SetColor(sorbix::PaintBoxColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

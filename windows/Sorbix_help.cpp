@@ -2,51 +2,48 @@
 
 #include "fonts.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
-#include <QStringList>
 #include <QVBoxLayout>
 
-TForm4* Form4 = nullptr;
+sorbix::WindowOnDemand<TForm4> Form4;
 
 namespace {
 
 // Every line as it stands, spaces included: the text keeps the layout it was typed with,
-// trailing spaces and the misprints of the original help among them.
-const QStringList& HelpLines() {
-    static const QStringList lines = {
-        QStringLiteral("   Утилита SORBIX предназначена для расчета констант изотермы"),
-        QStringLiteral("мономолекулярной адсорбции по экспериментальным данным."),
-        QStringLiteral("   Создана в связи с тем, что расчет методом наименьших квадратов"),
-        QStringLiteral("параметров линеаризированных кривых есть далеко не лучшая идея,"),
-        QStringLiteral("с которой мирились в былые времена, когда не было компьютеров,"),
-        QStringLiteral("лишь в силу ее простоты."),
-        QString(),
-        QStringLiteral("Расчет ведется тремя методами:"),
-        QStringLiteral(" - методом наименьших квадратом на основании линеаризованной"),
-        QStringLiteral("   изотермы в координатах 1/G - 1/C"),
-        QStringLiteral(" - градиентным методом - критерий согласия - критерий Чебышева"),
-        QStringLiteral(" - градиентным методом - критерий согласия - сумма квадратов"),
-        QStringLiteral("   отклонений расчетных параметров от экспериментальных."),
-        QString(),
-        QStringLiteral("   В результате расчетов каждым методом утилита выдает величины"),
-        QStringLiteral("констант изотермы, а также ошибки расчета (величину критерия"),
-        QStringLiteral("Чебышева и сумму квадратов отклонений), рассчитанные для каждого"),
-        QStringLiteral("метода расчета."),
-        QString(),
-        QStringLiteral("   Для проведения расчетов необходимо в окошко (по сути это "),
-        QStringLiteral("окошко простенького текстового редактора) ввести попарно"),
-        QStringLiteral("через пробел экспериментальные значения равновесных "),
-        QStringLiteral("концентраций и соответствующих им значений удельной "),
-        QStringLiteral("адсорбции, например:"),
-        QStringLiteral("0,023 1,3"),
-        QStringLiteral("0,051 1,8"),
-        QStringLiteral("0,092 2,3"),
-        QStringLiteral(". . . . . . . .  и т.д."),
-        QString(),
-        QStringLiteral("После чего нажимается кнопка \"Расчет\" и все."),
-    };
-    return lines;
-}
+// trailing spaces and the misprints of the original help among them. It is one text for the
+// translator, who may lay it out anew for the box that wraps it.
+const char* const HelpText = QT_TRANSLATE_NOOP(
+    "TForm4", "   Утилита SORBIX предназначена для расчета констант изотермы\n"
+              "мономолекулярной адсорбции по экспериментальным данным.\n"
+              "   Создана в связи с тем, что расчет методом наименьших квадратов\n"
+              "параметров линеаризированных кривых есть далеко не лучшая идея,\n"
+              "с которой мирились в былые времена, когда не было компьютеров,\n"
+              "лишь в силу ее простоты.\n"
+              "\n"
+              "Расчет ведется тремя методами:\n"
+              " - методом наименьших квадратом на основании линеаризованной\n"
+              "   изотермы в координатах 1/G - 1/C\n"
+              " - градиентным методом - критерий согласия - критерий Чебышева\n"
+              " - градиентным методом - критерий согласия - сумма квадратов\n"
+              "   отклонений расчетных параметров от экспериментальных.\n"
+              "\n"
+              "   В результате расчетов каждым методом утилита выдает величины\n"
+              "констант изотермы, а также ошибки расчета (величину критерия\n"
+              "Чебышева и сумму квадратов отклонений), рассчитанные для каждого\n"
+              "метода расчета.\n"
+              "\n"
+              "   Для проведения расчетов необходимо в окошко (по сути это \n"
+              "окошко простенького текстового редактора) ввести попарно\n"
+              "через пробел экспериментальные значения равновесных \n"
+              "концентраций и соответствующих им значений удельной \n"
+              "адсорбции, например:\n"
+              "0,023 1,3\n"
+              "0,051 1,8\n"
+              "0,092 2,3\n"
+              ". . . . . . . .  и т.д.\n"
+              "\n"
+              "После чего нажимается кнопка \"Расчет\" и все.");
 
 QPlainTextEdit* NewHelpText(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
@@ -56,7 +53,7 @@ QPlainTextEdit* NewHelpText(QWidget* parent) {
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setAccessibleName(QStringLiteral("Справка"));
+    memo->setAccessibleName(QCoreApplication::translate("TForm4", "Справка"));
 
     // The text lies on the button-face grey, not on the white of an input box.
     QPalette colours = memo->palette();
@@ -80,7 +77,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(449, 310);
     move(200, 108);
     // The text comes once the box has its final font, so that it is laid out only in that one.
-    Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
+    Memo1->setPlainText(tr(HelpText));
 }
 
 void TForm4::ShowInFront() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_on_demand.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -17,4 +19,4 @@ public:
     void ShowInFront();
 };
 
-extern TForm4* Form4;
+extern sorbix::WindowOnDemand<TForm4> Form4;

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TForm3* Form3 = nullptr;
+sorbix::WindowOnDemand<TForm3> Form3;
 
 namespace {
 // Where the window stands on the screen, the same for every run.
@@ -17,9 +17,9 @@ constexpr QPoint DesignedPosition(329, 303);
 
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Label1(new QLabel(QStringLiteral("Позвольте-ка, только подсчитаю..."), this)),
-      Button1(new QPushButton(QStringLiteral("Прерывание затянувшегося расчета"), this)) {
-    setWindowTitle(QStringLiteral("Немножко не трогайте меня"));
+      Label1(new QLabel(tr("Позвольте-ка, только подсчитаю..."), this)),
+      Button1(new QPushButton(tr("Прерывание затянувшегося расчета"), this)) {
+    setWindowTitle(tr("Немножко не трогайте меня"));
     setFont(sorbix::SansSerifFont(11));
     setFixedSize(276, 51);
     move(DesignedPosition);

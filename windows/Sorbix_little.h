@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_on_demand.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -27,4 +29,4 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-extern TForm3* Form3;
+extern sorbix::WindowOnDemand<TForm3> Form3;

@@ -4,6 +4,7 @@
 #include "Sorbix_graf.h"
 #include "Sorbix_help.h"
 #include "Sorbix_little.h"
+#include "Sorbix_report.h"
 #include "calculation_run.h"
 #include "data_box.h"
 #include "data_file_opening.h"
@@ -16,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -32,13 +34,24 @@ namespace {
 using sorbix::Cell;
 
 // Captions of the grid's columns (one per method) and rows (one per quantity); they also
-// describe the result cells to assistive technology.
-const QString ColumnCaptions[] = {QStringLiteral("Метод наим. квадратов"),
-                                  QStringLiteral("Подбор по критерию Чебышева"),
-                                  QStringLiteral("Подбор по квадратам отклонений")};
-const QString RowCaptions[] = {QStringLiteral("К"), QStringLiteral("Г"),
-                               QStringLiteral("Критерий Чебышева"),
-                               QStringLiteral("Сумма квадратов ошибок")};
+// describe the result cells to assistive technology. The letters of the two constants are the
+// same in every language.
+constexpr const char* ColumnCaptions[] = {
+    QT_TRANSLATE_NOOP("TForm1", "Метод наим. квадратов"),
+    QT_TRANSLATE_NOOP("TForm1", "Подбор по критерию Чебышева"),
+    QT_TRANSLATE_NOOP("TForm1", "Подбор по квадратам отклонений")};
+constexpr const char* ConstantLetters[] = {"К", "Г"};
+constexpr const char* CriterionCaptions[] = {QT_TRANSLATE_NOOP("TForm1", "Критерий Чебышева"),
+                                             QT_TRANSLATE_NOOP("TForm1", "Сумма квадратов ошибок")};
+
+QString ColumnCaption(int column) {
+    return QCoreApplication::translate("TForm1", ColumnCaptions[column]);
+}
+
+QString RowCaption(int row) {
+    return row < 2 ? QString::fromUtf8(ConstantLetters[row])
+                   : QCoreApplication::translate("TForm1", CriterionCaptions[row - 2]);
+}
 
 // The result grid. Every cell is a label of 70 × 13 in a lowered box of 70 × 25 whose top
 // lies 6 pixels above the label's.
@@ -99,27 +112,28 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     // Set before the controls exist, the font need not be passed on to each of them afterwards.
     setFont(sorbix::SansSerifFont(11));
-    Button1 = Named(new QPushButton(QStringLiteral("Расчет"), this), "Button1");
+    Button1 = Named(new QPushButton(tr("Расчет"), this), "Button1");
     Memo1 = Named(new sorbix::DataBox(this), "Memo1");
-    Button2 = Named(new QPushButton(QStringLiteral("О..."), this), "Button2");
-    Button3 = Named(new QPushButton(QStringLiteral("Help"), this), "Button3");
+    Button2 = Named(new QPushButton(tr("О..."), this), "Button2");
+    Button3 = Named(new QPushButton(tr("Help"), this), "Button3");
+    Button4 = Named(new QPushButton(tr("Отчет..."), this), "Button4");
     Image1 = Named(new QLabel(this), "Image1");
     Bevel9 = Bevel(QFrame::Box, QFrame::Raised, "Bevel9", this);
-    Label1 = WrappedCaption(ColumnCaptions[0], "Label1", this);
-    Label2 = WrappedCaption(ColumnCaptions[1], "Label2", this);
-    Label15 = WrappedCaption(ColumnCaptions[2], "Label15", this);
-    Label7 = Named(new QLabel(RowCaptions[0], this), "Label7");
-    Label8 = Named(new QLabel(RowCaptions[1], this), "Label8");
-    Label9 = WrappedCaption(RowCaptions[2], "Label9", this);
-    Label10 = WrappedCaption(RowCaptions[3], "Label10", this);
+    Label1 = WrappedCaption(ColumnCaption(0), "Label1", this);
+    Label2 = WrappedCaption(ColumnCaption(1), "Label2", this);
+    Label15 = WrappedCaption(ColumnCaption(2), "Label15", this);
+    Label7 = Named(new QLabel(RowCaption(0), this), "Label7");
+    Label8 = Named(new QLabel(RowCaption(1), this), "Label8");
+    Label9 = WrappedCaption(RowCaption(2), "Label9", this);
+    Label10 = WrappedCaption(RowCaption(3), "Label10", this);
     setWindowTitle(QStringLiteral("Sorbix"));
     Memo1->setFont(sorbix::MonospaceFont(16));
-    Memo1->setAccessibleName(QStringLiteral("Данные: C и G через пробел, по паре в строке"));
+    Memo1->setAccessibleName(tr("Данные: C и G через пробел, по паре в строке"));
     Image1->setPixmap(sorbix::FormulaPicture());
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(
-        QStringLiteral("G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, "
-                       "синяя - по Чебышеву, зеленая - по квадратам отклонений"));
+        tr("G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, "
+           "синяя - по Чебышеву, зеленая - по квадратам отклонений"));
     Button1->setEnabled(false);
     setAcceptDrops(true);
     CreateResultGrid();
@@ -143,8 +157,8 @@ void TForm1::CreateResultGrid() {
             label->setAlignment(Qt::AlignCenter);
             // Its name stays the number it shows, as any label's; the description says
             // which quantity of which method that number is.
-            label->setAccessibleDescription(RowCaptions[row] + QStringLiteral(", ") +
-                                            ColumnCaptions[column]);
+            label->setAccessibleDescription(RowCaption(row) + QStringLiteral(", ") +
+                                            ColumnCaption(column));
             cells_[static_cast<std::size_t>(place.cell)] = label;
         }
 }
@@ -161,6 +175,10 @@ void TForm1::PlaceControls() {
     Button3->setGeometry(308, 184, 50, 28);
     Image1->setGeometry(4, 180, 241, 33);
     Bevel9->setGeometry(0, 0, 361, 177);
+    // The report's button is an addition to the design. It stands in the frame's one empty
+    // place, right of the captions К and Г and midway between them, under "Расчет": beside the
+    // two constants whose report it opens, and covering nothing.
+    Button4->setGeometry(294, 66, 58, 25);
     Bevel9->lower(); // beneath the controls it frames, so that it never takes their clicks
 
     Label1->setGeometry(24, 12, 69, 29);
@@ -172,12 +190,13 @@ void TForm1::PlaceControls() {
     PlaceWithTextHeight(Label10, 266, 144, 90);
 }
 
-// The column stores are plain lists, not controls, so the data box and the three buttons are
-// all the tab order holds.
+// The column stores are plain lists, not controls, so the data box and the buttons are all the
+// tab order holds; the report's button, an addition, comes last.
 void TForm1::SetTabOrder() {
     setTabOrder(Button1, Memo1);
     setTabOrder(Memo1, Button2);
     setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
 }
 
 void TForm1::ConnectHandlers() {
@@ -185,6 +204,7 @@ void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 }
 
 sorbix::LineList& TForm1::DataLines() {
@@ -213,11 +233,21 @@ void TForm1::Memo1Change() {
     sorbix::RunHandler([this] { Button1->setEnabled(true); });
 }
 
+// A run that ends in an error has no report; the report window, if open, says so while the
+// error box is up.
 void TForm1::Button1Click() {
     sorbix::RunHandler([this] {
         sorbix::DesktopWindowLayer windows(*this, *Form2, *Form3);
         sorbix::RunStatistics statistics;
-        sorbix::RunCalculation(Calculation, windows, statistics);
+        lastRun_ = sorbix::FailedRun{};
+        try {
+            sorbix::RunCalculation(Calculation, windows, statistics);
+        } catch (...) {
+            ShowReportIfOpen();
+            throw;
+        }
+        lastRun_ = sorbix::report::ReportInputOfRun(Calculation, statistics);
+        ShowReportIfOpen();
     });
 }
 
@@ -227,6 +257,24 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     sorbix::RunHandler([] { Form4->ShowInFront(); });
+}
+
+void TForm1::Button4Click() {
+    sorbix::RunHandler([this] {
+        if (!reportWindow_)
+            reportWindow_ = new TForm5(this);
+        reportWindow_->ShowRun(lastRun_, MethodCaptions());
+        reportWindow_->ShowInFront();
+    });
+}
+
+QStringList TForm1::MethodCaptions() const {
+    return {Label1->text(), Label2->text(), Label15->text()};
+}
+
+void TForm1::ShowReportIfOpen() {
+    if (reportWindow_ && reportWindow_->isVisible())
+        reportWindow_->ShowRun(lastRun_, MethodCaptions());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

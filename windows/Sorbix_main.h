@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report_sections.h"
 #include "state.h"
 #include "text_lists.h"
 #include "window_layer.h"
@@ -11,6 +12,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class TForm5;
 
 namespace sorbix {
 class DataBox;
@@ -35,6 +37,7 @@ public:
     sorbix::DataBox* Memo1;
     QPushButton* Button2; // "О...", the About box
     QPushButton* Button3; // "Help", the help window
+    QPushButton* Button4; // "Отчет...", the fit report window
     QLabel* Image1;       // the formula and the legend of the graph's curves
     QFrame* Bevel9;       // the frame around the result grid
 
@@ -52,6 +55,10 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
+
+    // The fit report window; none until it is first opened.
+    TForm5* ReportWindow() const { return reportWindow_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,8 +74,12 @@ private:
     void PlaceControls();
     void SetTabOrder();
     void ConnectHandlers();
+    QStringList MethodCaptions() const;
+    void ShowReportIfOpen();
 
     std::array<QLabel*, 12> cells_{}; // indexed by sorbix::Cell
+    sorbix::ReportedRun lastRun_;     // what the report window reports on
+    TForm5* reportWindow_ = nullptr;  // made when first opened, so that start-up does not pay
 };
 
 extern TForm1* Form1;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -15,10 +16,16 @@
 namespace sorbix {
 namespace {
 
-// Qt's reason is English: it follows the Russian sentence, which says all that matters.
+// The graph window's texts.
+QString Text(const char* text) {
+    return QCoreApplication::translate("TForm2", text);
+}
+
+// Qt's reason is in English whatever the program's language: it follows the program's own
+// sentence, which says all that matters, as a sentence of its own.
 std::string SaveFailureMessage(const QString& fileName, const QString& reason) {
-    QString message = QStringLiteral("Не удалось сохранить рисунок в файл «") +
-                      QDir::toNativeSeparators(fileName) + QStringLiteral("»");
+    QString message = Text(QT_TRANSLATE_NOOP("TForm2", "Не удалось сохранить рисунок в файл «%1»"))
+                          .arg(QDir::toNativeSeparators(fileName));
     if (!reason.isEmpty())
         message += QStringLiteral(". ") + reason;
     return message.toStdString();
@@ -39,11 +46,11 @@ void SaveAsked(const QImage& picture, QWidget& window, const PictureFileQuestion
 } // namespace
 
 QString AskPictureFileNameInDialog(QWidget& parent) {
-    QFileDialog dialog(&parent, QStringLiteral("Сохранить рисунок"), {},
-                       QStringLiteral("Рисунок PNG (*.png)"));
+    QFileDialog dialog(&parent, Text(QT_TRANSLATE_NOOP("TForm2", "Сохранить рисунок")), {},
+                       Text(QT_TRANSLATE_NOOP("TForm2", "Рисунок PNG (*.png)")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(QStringLiteral("Sorbix-график.png"));
+    dialog.selectFile(Text(QT_TRANSLATE_NOOP("TForm2", "Sorbix-график.png")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -69,9 +76,9 @@ void OfferPictureMenu(QWidget& window, QPoint globalPos, std::function<QImage()>
                       PictureFileQuestion askFileName) {
     auto* menu = new QMenu(&window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Копировать рисунок"), &window,
+    menu->addAction(Text(QT_TRANSLATE_NOOP("TForm2", "Копировать рисунок")), &window,
                     [picture] { RunHandler([&picture] { CopyPicture(picture()); }); });
-    menu->addAction(QStringLiteral("Сохранить рисунок как..."), &window,
+    menu->addAction(Text(QT_TRANSLATE_NOOP("TForm2", "Сохранить рисунок как...")), &window,
                     [&window, picture, askFileName] {
                         RunHandler([&] { SaveAsked(picture(), window, askFileName); });
                     });

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QToolTip>
 
@@ -15,26 +16,26 @@ namespace {
 constexpr int NoteShownMilliseconds = 15000;
 const QString NoteObjectName = QStringLiteral("ImportNote");
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ImportNote", text);
-}
+class ImportNote {
+    Q_DECLARE_TR_FUNCTIONS(ImportNote)
+};
 
 QString DelimiterName(Delimiter delimiter) {
     switch (delimiter) {
     case Delimiter::Tab:
-        return Tr("табуляция");
+        return ImportNote::tr("табуляция");
     case Delimiter::Semicolon:
-        return Tr("точка с запятой");
+        return ImportNote::tr("точка с запятой");
     case Delimiter::Comma:
-        return Tr("запятая");
+        return ImportNote::tr("запятая");
     case Delimiter::Spaces:
         break;
     }
-    return Tr("пробелы");
+    return ImportNote::tr("пробелы");
 }
 
 QString DecimalSignName(DecimalSign sign) {
-    return sign == DecimalSign::Comma ? Tr("запятая") : Tr("точка");
+    return sign == DecimalSign::Comma ? ImportNote::tr("запятая") : ImportNote::tr("точка");
 }
 
 // "2 «Ce»", or "2" for a column the header does not name.
@@ -45,22 +46,25 @@ QString ColumnName(std::size_t column, const std::string& name) {
 }
 
 QString HeaderLine(const ImportSummary& table) {
-    QString line = Tr("Строк заголовка: %1").arg(table.headerLines);
-    if (table.unitsLine)
-        line += Tr(" (последняя из них - единицы измерения)");
-    return line + Tr("; строк комментариев: %1.").arg(table.commentLines);
+    const QString line =
+        table.unitsLine
+            ? ImportNote::tr("Строк заголовка: %1 (последняя из них - единицы измерения); строк "
+                             "комментариев: %2.")
+            : ImportNote::tr("Строк заголовка: %1; строк комментариев: %2.");
+    return line.arg(table.headerLines).arg(table.commentLines);
 }
 
 QString TableNote(const QString& fileName, const ImportSummary& table) {
-    return QStringList{
-        Tr("Файл «%1» прочитан как таблица.").arg(fileName),
-        Tr("Разделитель: %1; десятичный знак: %2.")
-            .arg(DelimiterName(table.delimiter), DecimalSignName(table.decimalSign)),
-        HeaderLine(table),
-        Tr("C - столбец %1, G - столбец %2.")
-            .arg(ColumnName(table.columns.c, table.cName),
-                 ColumnName(table.columns.g, table.gName)),
-        Tr("Взято пар: %1; пропущено строк без чисел: %2.").arg(table.pairs).arg(table.rowsLeftOut)}
+    return QStringList{ImportNote::tr("Файл «%1» прочитан как таблица.").arg(fileName),
+                       ImportNote::tr("Разделитель: %1; десятичный знак: %2.")
+                           .arg(DelimiterName(table.delimiter), DecimalSignName(table.decimalSign)),
+                       HeaderLine(table),
+                       ImportNote::tr("C - столбец %1, G - столбец %2.")
+                           .arg(ColumnName(table.columns.c, table.cName),
+                                ColumnName(table.columns.g, table.gName)),
+                       ImportNote::tr("Взято пар: %1; пропущено строк без чисел: %2.")
+                           .arg(table.pairs)
+                           .arg(table.rowsLeftOut)}
         .join(QLatin1Char('\n'));
 }
 
@@ -101,7 +105,7 @@ QPoint NotePosition(const DataBox& box, const QSize& noteSize) {
 
 QString ImportNoteText(const QString& fileName, const std::optional<ImportSummary>& table) {
     if (!table)
-        return Tr("Файл «%1» вставлен без изменений.").arg(fileName);
+        return ImportNote::tr("Файл «%1» вставлен без изменений.").arg(fileName);
     return TableNote(fileName, *table);
 }
 

@@ -2,16 +2,14 @@
 
 #include "Sorbix_main.h"
 #include "error_box.h"
+#include "table_copying.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
-#include <QMimeData>
 #include <iterator>
 
 namespace sorbix {
@@ -25,29 +23,12 @@ Cell CellAt(int row, int column) {
     return AllCells[column * RowCount + row];
 }
 
-QString TabSeparatedLine(const QString& caption, const QStringList& texts) {
-    return caption + QLatin1Char('\t') + texts.join(QLatin1Char('\t')) + QLatin1Char('\n');
-}
-
-// A spreadsheet reads a cell's text by its own locale, so that with a decimal comma "3.73" is
-// text to it. The number the cell shows also goes into attributes that are read alike under
-// every locale: LibreOffice's sdval (with sdnum, the format General of a language whose
-// decimal sign is the point) and Excel's x:num.
-QString ValueAttributes(const QString& text) {
-    bool isNumber = false;
-    const double value = QLocale::c().toDouble(text, &isNumber);
-    if (!isNumber)
-        return {};
-    const QString number = QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
-    return QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;General\" x:num=\"%1\"").arg(number);
-}
-
-QString HtmlRow(const QString& caption, const QStringList& texts) {
-    QString row = QStringLiteral("<tr><th>") + caption.toHtmlEscaped() + QStringLiteral("</th>");
-    for (const QString& text : texts)
-        row += QStringLiteral("<td") + ValueAttributes(text) + QStringLiteral(">") +
-               text.toHtmlEscaped() + QStringLiteral("</td>");
-    return row + QStringLiteral("</tr>\n");
+// The grid with its captions: the header's first cell stands empty over the row captions.
+CopiedTable CopiedResults(const ResultTable& table) {
+    CopiedTable copied{QStringList{QString()} + table.columnCaptions, {}};
+    for (qsizetype row = 0; row < std::ssize(table.rows); ++row)
+        copied.rows << (QStringList{table.rowCaptions[row]} + table.rows[row]);
+    return copied;
 }
 
 } // namespace
@@ -67,31 +48,16 @@ ResultTable ShownResults(const TForm1& window) {
 }
 
 QString ResultTableText(const ResultTable& table) {
-    QString text = TabSeparatedLine({}, table.columnCaptions);
-    for (qsizetype row = 0; row < std::ssize(table.rows); ++row)
-        text += TabSeparatedLine(table.rowCaptions[row], table.rows[row]);
-    return text;
+    return TableText(CopiedResults(table));
 }
 
-// The header row's column captions are header cells too, so that a word processor marks them.
 QString ResultTableHtml(const ResultTable& table) {
-    QString html = QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">"
-                                  "<head><meta charset=\"utf-8\"></head><body><table>\n"
-                                  "<tr><th></th>");
-    for (const QString& caption : table.columnCaptions)
-        html += QStringLiteral("<th>") + caption.toHtmlEscaped() + QStringLiteral("</th>");
-    html += QStringLiteral("</tr>\n");
-    for (qsizetype row = 0; row < std::ssize(table.rows); ++row)
-        html += HtmlRow(table.rowCaptions[row], table.rows[row]);
-    return html + QStringLiteral("</table></body></html>\n");
+    return HtmlPage(TableHtml(CopiedResults(table)));
 }
 
 void CopyResults(const TForm1& window) {
     const ResultTable table = ShownResults(window);
-    auto* data = new QMimeData;
-    data->setText(ResultTableText(table));
-    data->setHtml(ResultTableHtml(table));
-    QApplication::clipboard()->setMimeData(data);
+    PutOnClipboard(ResultTableText(table), ResultTableHtml(table));
 }
 
 bool IsCopyResultsKey(const QKeyEvent& event) {
@@ -106,8 +72,9 @@ void OfferResultCopying(TForm1& window, const QContextMenuEvent& event) {
     // After a tab QMenu shows the text as the action's shortcut, which the window itself
     // handles.
     const QString shortcut = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
-    menu->addAction(QStringLiteral("Копировать результаты\t") + shortcut, &window,
-                    [&window] { RunHandler([&window] { CopyResults(window); }); });
+    menu->addAction(QCoreApplication::translate("TForm1", "Копировать результаты") +
+                        QLatin1Char('\t') + shortcut,
+                    &window, [&window] { RunHandler([&window] { CopyResults(window); }); });
     menu->popup(event.globalPos());
 }
 

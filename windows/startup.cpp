@@ -5,7 +5,9 @@
 #include "Sorbix_help.h"
 #include "Sorbix_little.h"
 #include "Sorbix_main.h"
+#include "error_box.h"
 #include "extended_precision.h"
+#include "language.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -16,15 +18,14 @@ namespace {
 
 bool programEnding = false;
 
-// Deleting in the reverse order of creation; the pointer is cleared first so that nothing
-// reaches a window while it is being destroyed.
+// The pointer is cleared first so that nothing reaches a window while it is being destroyed.
 template <typename Window> void DestroyWindow(Window*& window) {
     delete std::exchange(window, nullptr);
 }
 
 } // namespace
 
-void PrepareApplication(QApplication& application) {
+void PrepareApplication(QApplication& application, Language language) {
     EnsureExtendedPrecision();
     application.setApplicationName(QStringLiteral("Sorbix"));
     // Lets a desktop match the windows to the installed menu entry and its icon.
@@ -32,24 +33,23 @@ void PrepareApplication(QApplication& application) {
     // Every window shows the application's icon unless it has its own.
     application.setWindowIcon(ProgramIcon());
     application.setQuitOnLastWindowClosed(false);
+    RunHandler([language] { UseLanguage(language); });
 }
 
 ProgramWindows::ProgramWindows() {
     programEnding = false;
     Form1 = new TForm1;
-    AboutBox = new TAboutBox;
     Form2 = new TForm2;
     Form2->show();
-    Form3 = new TForm3;
-    Form4 = new TForm4;
     Form1->show();
 }
 
+// In the reverse order of the windows' places in the program, whichever were built.
 ProgramWindows::~ProgramWindows() {
-    DestroyWindow(Form4);
-    DestroyWindow(Form3);
+    Form4.Destroy();
+    Form3.Destroy();
     DestroyWindow(Form2);
-    DestroyWindow(AboutBox);
+    AboutBox.Destroy();
     DestroyWindow(Form1);
 }
 

@@ -5,7 +5,10 @@
 # files in their order instead, for a case that needs a file that is not there; an optional
 # file "status" holds the exit status the tool must end with (else 0); an optional file "stdin"
 # is the tool's standard input (else it has none). The tool runs in the case directory, so file
-# names in its output are the same on every system.
+# names in its output are the same on every system. An optional file "digits" holds a count N:
+# numbers are then compared only up to the N-th digit after the digit before their decimal
+# point, for output that takes transcendental functions, whose last bits differ between the C
+# libraries of Linux and Windows.
 if(EXISTS "${CASE_DIR}/files")
     file(STRINGS "${CASE_DIR}/files" inputs)
 else()
@@ -40,6 +43,13 @@ if(ACTUAL)
     file(WRITE "${ACTUAL}" "${actual}")
 endif()
 file(READ "${CASE_DIR}/expected.out" expected)
+if(EXISTS "${CASE_DIR}/digits")
+    file(READ "${CASE_DIR}/digits" digits)
+    string(STRIP "${digits}" digits)
+    foreach(output IN ITEMS actual expected)
+        string(REGEX REPLACE "([0-9]\\.[0-9]{${digits}})[0-9]+" "\\1" ${output} "${${output}}")
+    endforeach()
+endif()
 if(NOT actual STREQUAL expected)
     message(FATAL_ERROR "output differs from ${CASE_DIR}/expected.out:\n${actual}")
 endif()

@@ -1,0 +1,282 @@
+// The fit report window: made only when first opened, given each finished run while open,
+// every value read out through QAccessible, and the report copied as text and HTML.
+#include "Sorbix_little.h"
+#include "Sorbix_main.h"
+#include "Sorbix_report.h"
+#include "data_box.h"
+#include "error_box.h"
+#include "gui_program_checks.h"
+#include "residual_plot.h"
+#include "startup.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+namespace {
+
+using sorbix::testing::AccessibleText;
+using sorbix::testing::NoisyData;
+using sorbix::testing::RunOnText;
+
+const QString ExampleData = QStringLiteral("0.01 0.52\n0.02 1.12\n0.04 1.55\n0.06 1.98\n"
+                                           "0.08 2.10\n0.10 2.35\n0.14 2.44\n0.18 2.69\n"
+                                           "0.24 2.71\n0.30 2.86\n");
+
+const QString SquaresTitle = QStringLiteral("Точный оптимум по квадратам отклонений");
+const QString MethodsTitle = QStringLiteral("Сравнение методов с точными оптимумами");
+
+TForm5* OpenReport() {
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    return Form1->ReportWindow();
+}
+
+// The window's values as assistive technology reads them: description → name.
+QMap<QString, QString> ReadOut(TForm5* window) {
+    QMap<QString, QString> values;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QString description = AccessibleText(label, QAccessible::Description);
+        if (!description.isEmpty())
+            values.insert(description, AccessibleText(label, QAccessible::Name));
+    }
+    return values;
+}
+
+QString Value(const QString& row, const QString& column, const QString& section) {
+    return QStringLiteral("%1, %2 (%3)").arg(row, column, section);
+}
+
+QStringList Headings(TForm5* window) {
+    QStringList texts;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+const sorbix::ReportSection* Section(const sorbix::ReportContents& contents, const QString& title) {
+    for (const sorbix::ReportSection& section : contents.sections)
+        if (section.title == title)
+            return &section;
+    return nullptr;
+}
+
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpMakesNoReportWindow();
+    void reportButtonCoversNoControl();
+    void beforeAnyRunTheWindowSaysThereIsNothingYet();
+    void afterARunEveryValueIsReadOutByWhatItShows();
+    void openWindowFollowsEachRunAndAHiddenOneCatchesUp();
+    void runEndingInAnErrorHasNoReport();
+    void interruptedRunComparesOnlyTheMethodsItReached();
+    void copyPutsTheReportOnTheClipboardAsTextAndHtml();
+    void inEnglishTheReportHasNoRussianText();
+
+private:
+    std::optional<sorbix::ProgramWindows> windows_;
+    QStringList errorBoxes_;
+};
+
+void ReportWindowTest::initTestCase() {
+    sorbix::PrepareApplication(*qApp, sorbix::Language::Russian);
+}
+
+void ReportWindowTest::init() {
+    Calculation = {};
+    errorBoxes_.clear();
+    sorbix::SetErrorBoxPresenter([this](const QString& text) { errorBoxes_ << text; });
+    windows_.emplace();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void ReportWindowTest::cleanup() {
+    windows_.reset();
+    sorbix::UseLanguage(sorbix::Language::Russian);
+    sorbix::SetErrorBoxPresenter({});
+}
+
+void ReportWindowTest::startUpMakesNoReportWindow() {
+    QCOMPARE(Form1->ReportWindow(), nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<TForm5*>(window));
+    QVERIFY(Form1->Button4->isVisible());
+    QCOMPARE(AccessibleText(Form1->Button4, QAccessible::Name), QStringLiteral("Отчет..."));
+}
+
+// The button was added to a fixed design: it must lie inside the window and overlap no control
+// of the design, only the frame it stands in.
+void ReportWindowTest::reportButtonCoversNoControl() {
+    const QRect button = Form1->Button4->geometry();
+    QVERIFY(Form1->rect().contains(button));
+    QVERIFY(Form1->Bevel9->geometry().contains(button));
+    for (QWidget* control : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == Form1->Button4 || control == Form1->Bevel9)
+            continue;
+        const QRect shown = control->geometry() & Form1->rect();
+        QVERIFY2(!shown.intersects(button), qPrintable(control->objectName()));
+    }
+}
+
+void ReportWindowTest::beforeAnyRunTheWindowSaysThereIsNothingYet() {
+    TForm5* window = OpenReport();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->Contents().heading, QStringLiteral("Расчетов еще не было: отчета пока нет."));
+    QVERIFY(window->Contents().sections.isEmpty());
+    QVERIFY(Headings(window).contains(window->Contents().heading));
+    QVERIFY(ReadOut(window).isEmpty());
+    QVERIFY(!window->findChild<sorbix::ResidualPlot*>());
+}
+
+void ReportWindowTest::afterARunEveryValueIsReadOutByWhatItShows() {
+    RunOnText(ExampleData);
+    TForm5* window = OpenReport();
+    QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QString description = AccessibleText(label, QAccessible::Description);
+        if (!description.isEmpty())
+            QCOMPARE(AccessibleText(label, QAccessible::Name), label->text());
+    }
+    const QMap<QString, QString> values = ReadOut(window);
+    // What sorbix-headless --report prints for the example, to six digits.
+    QCOMPARE(values.value(Value("Г", "Значение", SquaresTitle)), QStringLiteral("3.24396"));
+    QCOMPARE(values.value(Value("К", "Стандартная ошибка", SquaresTitle)),
+             QStringLiteral("1.73306"));
+    QCOMPARE(values.value(Value("К", "95% интервал: от", SquaresTitle)), QStringLiteral("20.0353"));
+    QCOMPARE(values.value(Value("R²", "Значение", "Качество подгонки")),
+             QStringLiteral("0.992982"));
+    QCOMPARE(
+        values.value(Value("Критерий Чебышева", "Значение", "Точный оптимум по критерию Чебышева")),
+        QStringLiteral("0.0897803"));
+    QCOMPARE(values.value(Value("Подбор по квадратам отклонений", "Во сколько раз больше оптимума",
+                                MethodsTitle)),
+             QStringLiteral("1.00000016"));
+    QCOMPARE(values.value(Value("1", "G - G расч.", "Остатки оптимума по квадратам отклонений")),
+             QStringLiteral("-0.108532"));
+
+    auto* plot = window->findChild<sorbix::ResidualPlot*>();
+    QVERIFY(plot);
+    QVERIFY(!AccessibleText(plot, QAccessible::Name).isEmpty());
+    QVERIFY(!AccessibleText(plot, QAccessible::Description).isEmpty());
+}
+
+void ReportWindowTest::openWindowFollowsEachRunAndAHiddenOneCatchesUp() {
+    TForm5* window = OpenReport();
+    RunOnText(ExampleData);
+    QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
+    window->close();
+    RunOnText(NoisyData);
+    QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
+    QCOMPARE(OpenReport(), window);
+    QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 30."));
+}
+
+void ReportWindowTest::runEndingInAnErrorHasNoReport() {
+    TForm5* window = OpenReport();
+    RunOnText(ExampleData);
+    RunOnText(QStringLiteral("1 0.2\n2 x"));
+    QCOMPARE(errorBoxes_.size(), 1);
+    QCOMPARE(window->Contents().heading,
+             QStringLiteral("Последний расчет закончился ошибкой: отчета нет."));
+    QVERIFY(ReadOut(window).isEmpty());
+}
+
+void ReportWindowTest::interruptedRunComparesOnlyTheMethodsItReached() {
+    TForm5* window = OpenReport();
+    RunOnText(NoisyData, true);
+    const sorbix::ReportSection* methods = Section(window->Contents(), MethodsTitle);
+    QVERIFY(methods);
+    QCOMPARE(methods->table.rows.size(), 1);
+    QCOMPARE(methods->table.rows[0].value(0), Form1->Label1->text());
+    QVERIFY(methods->note.contains(QStringLiteral("прерван")));
+    QVERIFY(Section(window->Contents(), SquaresTitle));
+}
+
+void ReportWindowTest::copyPutsTheReportOnTheClipboardAsTextAndHtml() {
+    RunOnText(ExampleData);
+    TForm5* window = OpenReport();
+    const auto ask = {
+        std::function<void()>([&] { QTest::mouseClick(window->Button1, Qt::LeftButton); }),
+        std::function<void()>([&] { QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier); }),
+        std::function<void()>([&] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                    window->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(window, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            menu->setActiveAction(menu->actions().value(0));
+            QTest::keyClick(menu, Qt::Key_Return);
+        })};
+    for (const auto& copy : ask) {
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        copy();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        const QString text = data->text();
+        QVERIFY(
+            text.startsWith(QStringLiteral("Отчет по последнему расчету. Точек: 10.\n\n"
+                                           "Точный оптимум по квадратам отклонений\n"
+                                           "\tЗначение\tСтандартная ошибка\t95% интервал: от\tдо\n"
+                                           "Г\t3.24396\t0.0676224\t3.08802\t3.3999\n")));
+        QVERIFY(text.contains(QStringLiteral("\n10\t0.3\t2.86\t2.84881\t0.0111885\n")));
+        const QString html = data->html();
+        QVERIFY(html.startsWith(
+            QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head>"
+                           "<meta charset=\"utf-8\"></head>")));
+        QVERIFY(html.contains(QStringLiteral("<h3>Точный оптимум по квадратам отклонений</h3>\n"
+                                             "<table>\n<tr><th></th><th>Значение</th>")));
+        // Each number also in the attributes that spreadsheets read whatever their locale.
+        QVERIFY(html.contains(QStringLiteral(
+            "<tr><th>Г</th><td sdval=\"3.24396\" sdnum=\"1033;0;General\" x:num=\"3.24396\">"
+            "3.24396</td><td sdval=\"0.0676224\" sdnum=\"1033;0;General\" x:num=\"0.0676224\">"
+            "0.0676224</td><td sdval=\"3.08802\" sdnum=\"1033;0;General\" x:num=\"3.08802\">"
+            "3.08802</td><td sdval=\"3.3999\" sdnum=\"1033;0;General\" x:num=\"3.3999\">"
+            "3.3999</td></tr>")));
+    }
+}
+
+// Every text of the report, the edge's words and the message of data it cannot take included,
+// has its English translation; only the letters of the two constants stay.
+void ReportWindowTest::inEnglishTheReportHasNoRussianText() {
+    windows_.reset();
+    sorbix::PrepareApplication(*qApp, sorbix::Language::English);
+    windows_.emplace();
+    TForm5* window = OpenReport();
+    QStringList texts{window->windowTitle(), window->Contents().heading};
+    for (const QString& data : {ExampleData, QStringLiteral("1 0.4\n2 0.3\n4 0.2"),
+                                QStringLiteral("1 0.3\n2 -0.1\n4 0.6"), NoisyData}) {
+        RunOnText(data, data == NoisyData);
+        texts << sorbix::ReportText(window->Contents());
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            texts << AccessibleText(widget, QAccessible::Name)
+                  << AccessibleText(widget, QAccessible::Description);
+    }
+    const QString all = texts.join(QLatin1Char('\n'));
+    QString withoutConstants = all;
+    withoutConstants.remove(QChar(u'К')).remove(QChar(u'Г'));
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]+"));
+    QCOMPARE(cyrillic.match(withoutConstants).captured(), QString());
+    QVERIFY(texts.contains(QStringLiteral("Sorbix - report")));
+    QVERIFY(all.contains(QStringLiteral("The best curve lies at the edge: К → ∞")));
+    QVERIFY(all.contains(QStringLiteral("The report needs positive C and G.")));
+}
+
+QTEST_MAIN(ReportWindowTest)
+#include "gui_report_window_test.moc"

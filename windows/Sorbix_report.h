@@ -1,0 +1,40 @@
+#pragma once
+
+#include "report_sections.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QScrollArea;
+
+// The fit report window: how well the last run's points determine Г and К, the exact optima of
+// both criteria beside the methods, and the residuals. It is made when first opened, shows the
+// run it was last given and is given each finished run while it is open.
+class TForm5 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* parent = nullptr);
+
+    // Makes the report of the run afresh and shows it; `methodCaptions` are the result grid's
+    // captions of methods 1, 2 and 3.
+    void ShowRun(const sorbix::ReportedRun& run, const QStringList& methodCaptions);
+
+    // Shows the window if hidden and brings it to the front.
+    void ShowInFront();
+
+    // What the window shows, as it goes onto the clipboard.
+    const sorbix::ReportContents& Contents() const { return contents_; }
+
+    QPushButton* Button1; // "Копировать отчет"
+
+    // Puts the report on the clipboard as tab-separated text and as HTML.
+    void CopyReport() const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QScrollArea* scrollArea_;
+    sorbix::ReportContents contents_;
+};

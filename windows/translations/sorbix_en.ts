@@ -1,0 +1,452 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>табуляция</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>точка с запятой</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>запятая</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>пробелы</source>
+        <translation>spaces</translation>
+    </message>
+    <message>
+        <source>точка</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>Строк заголовка: %1 (последняя из них - единицы измерения); строк комментариев: %2.</source>
+        <translation>Header lines: %1 (the last of them units); comment lines: %2.</translation>
+    </message>
+    <message>
+        <source>Строк заголовка: %1; строк комментариев: %2.</source>
+        <translation>Header lines: %1; comment lines: %2.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» прочитан как таблица.</source>
+        <translation>The file “%1” was read as a table.</translation>
+    </message>
+    <message>
+        <source>Разделитель: %1; десятичный знак: %2.</source>
+        <translation>Delimiter: %1; decimal sign: %2.</translation>
+    </message>
+    <message>
+        <source>C - столбец %1, G - столбец %2.</source>
+        <translation>C - column %1, G - column %2.</translation>
+    </message>
+    <message>
+        <source>Взято пар: %1; пропущено строк без чисел: %2.</source>
+        <translation>Pairs taken: %1; rows left out without numbers: %2.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» вставлен без изменений.</source>
+        <translation>The file “%1” went in unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>не определено</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Лучшая кривая лежит на краю: К → ∞, постоянная G = %1 (ступенька при C = 0). Конечных Г и К с таким оптимумом нет.</source>
+        <translation>The best curve lies at the edge: К → ∞, the constant G = %1 (a step at C = 0). No finite Г and К give this optimum.</translation>
+    </message>
+    <message>
+        <source>Лучшая кривая лежит на краю: К → 0, прямая через начало координат G = %1·C. Конечных Г и К с таким оптимумом нет.</source>
+        <translation>The best curve lies at the edge: К → 0, the straight line through the origin G = %1·C. No finite Г and К give this optimum.</translation>
+    </message>
+    <message>
+        <source>Точный оптимум по квадратам отклонений</source>
+        <translation>Exact least-squares optimum</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Стандартная ошибка</source>
+        <translation>Standard error</translation>
+    </message>
+    <message>
+        <source>95% интервал: от</source>
+        <translation>95% interval: from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Качество подгонки</source>
+        <translation>Goodness of fit</translation>
+    </message>
+    <message>
+        <source>Сумма квадратов ошибок</source>
+        <translation>Sum of squared errors</translation>
+    </message>
+    <message>
+        <source>Стандартное отклонение точки s</source>
+        <translation>Standard deviation of a point s</translation>
+    </message>
+    <message>
+        <source>Скорректированный R²</source>
+        <translation>Adjusted R²</translation>
+    </message>
+    <message>
+        <source>χ² (сумма квадратов ошибок, деленных на G расч.)</source>
+        <translation>χ² (sum of squared errors divided by G calc.)</translation>
+    </message>
+    <message>
+        <source>Корреляция оценок Г и К</source>
+        <translation>Correlation of the estimates of Г and К</translation>
+    </message>
+    <message>
+        <source>R² прямой 1/G от 1/C (метод наим. квадратов)</source>
+        <translation>R² of the line 1/G against 1/C (linear least squares)</translation>
+    </message>
+    <message>
+        <source>%1 выше</source>
+        <translation>%1 above</translation>
+    </message>
+    <message>
+        <source>%1 ниже</source>
+        <translation>%1 below</translation>
+    </message>
+    <message>
+        <source>Точный оптимум по критерию Чебышева</source>
+        <translation>Exact Chebyshev optimum</translation>
+    </message>
+    <message>
+        <source>Критерий Чебышева</source>
+        <translation>Max. deviation</translation>
+    </message>
+    <message>
+        <source>Точки, где он достигается (кривая выше или ниже точки)</source>
+        <translation>Points where it is reached (curve above or below the point)</translation>
+    </message>
+    <message>
+        <source>Сравнение методов с точными оптимумами</source>
+        <translation>The methods against the exact optima</translation>
+    </message>
+    <message>
+        <source>Во сколько раз больше оптимума</source>
+        <translation>Times the optimum</translation>
+    </message>
+    <message>
+        <source>Методы 1 и 3 сравниваются с оптимумом по сумме квадратов ошибок, метод 2 - с оптимумом по критерию Чебышева.</source>
+        <translation>Methods 1 and 3 are compared with the least-squares optimum, method 2 with the Chebyshev optimum.</translation>
+    </message>
+    <message>
+        <source>Расчет был прерван: здесь только методы, до которых он дошел.</source>
+        <translation>The calculation was interrupted: only the methods it reached are here.</translation>
+    </message>
+    <message>
+        <source>Остатки оптимума по квадратам отклонений</source>
+        <translation>Residuals of the least-squares optimum</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>G расч.</source>
+        <translation>G calc.</translation>
+    </message>
+    <message>
+        <source>G - G расч.</source>
+        <translation>G - G calc.</translation>
+    </message>
+    <message>
+        <source>Отчет по последнему расчету. Точек: %1.</source>
+        <translation>Report on the last calculation. Points: %1.</translation>
+    </message>
+    <message>
+        <source>Расчетов еще не было: отчета пока нет.</source>
+        <translation>No calculation yet: no report so far.</translation>
+    </message>
+    <message>
+        <source>Последний расчет закончился ошибкой: отчета нет.</source>
+        <translation>The last calculation ended in an error: no report.</translation>
+    </message>
+    <message>
+        <source>Отчет строится только по положительным C и G.</source>
+        <translation>The report needs positive C and G.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>SORBIX   - расчет параметров изотермы</source>
+        <translation>SORBIX   - isotherm constants fitting</translation>
+    </message>
+    <message>
+        <source>Версия 1.03</source>
+        <translation>Version 1.03</translation>
+    </message>
+    <message>
+        <source>Лаборатория адсорбции, кафедра физической химии</source>
+        <translation>Adsorption Laboratory, Department of Physical Chemistry</translation>
+    </message>
+    <message>
+        <source>Программа бесплатна. Поставляется как есть, без каких-либо гарантий.</source>
+        <translation>Free of charge. Provided as is, without any warranty.</translation>
+    </message>
+    <message>
+        <source>Об утилите SORBIX</source>
+        <translation>About SORBIX</translation>
+    </message>
+    <message>
+        <source>Эмблема SORBIX</source>
+        <translation>SORBIX emblem</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Копировать результаты</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Метод наим. квадратов</source>
+        <translation>Linear least squares</translation>
+    </message>
+    <message>
+        <source>Подбор по критерию Чебышева</source>
+        <translation>Chebyshev fit</translation>
+    </message>
+    <message>
+        <source>Подбор по квадратам отклонений</source>
+        <translation>Squares fit</translation>
+    </message>
+    <message>
+        <source>Критерий Чебышева</source>
+        <translation>Max. deviation</translation>
+    </message>
+    <message>
+        <source>Сумма квадратов ошибок</source>
+        <translation>Sum of squared errors</translation>
+    </message>
+    <message>
+        <source>Расчет</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>О...</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Данные: C и G через пробел, по паре в строке</source>
+        <translation>Data: C and G separated by a space, one pair per line</translation>
+    </message>
+    <message>
+        <source>G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, синяя - по Чебышеву, зеленая - по квадратам отклонений</source>
+        <translation>G = Г*К*C/(1+К*C); graph lines: black - linear least squares, blue - Chebyshev fit, green - squares fit</translation>
+    </message>
+    <message>
+        <source>Отчет...</source>
+        <translation>Report…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Не удалось сохранить рисунок в файл «%1»</source>
+        <translation>Could not save the picture to the file “%1”</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Sorbix-график.png</source>
+        <translation>Sorbix-graph.png</translation>
+    </message>
+    <message>
+        <source>Копировать рисунок</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок как...</source>
+        <translation>Save picture as...</translation>
+    </message>
+    <message>
+        <source>Sorbix - график</source>
+        <translation>Sorbix - graph</translation>
+    </message>
+    <message>
+        <source>график</source>
+        <translation>graph</translation>
+    </message>
+    <message>
+        <source>Точки и кривые трех методов. Те же числа можно скопировать текстом из таблицы результатов главного окна: ее контекстное меню или Ctrl+C вне поля данных</source>
+        <translation>Points and curves of the three methods. The same numbers can be copied as text from the main window&apos;s result grid: its context menu, or Ctrl+C outside the data box</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Позвольте-ка, только подсчитаю...</source>
+        <translation>Just a moment, I am counting...</translation>
+    </message>
+    <message>
+        <source>Прерывание затянувшегося расчета</source>
+        <translation>Interrupt the long calculation</translation>
+    </message>
+    <message>
+        <source>Немножко не трогайте меня</source>
+        <translation>Don&apos;t touch me for a moment</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>   Утилита SORBIX предназначена для расчета констант изотермы
+мономолекулярной адсорбции по экспериментальным данным.
+   Создана в связи с тем, что расчет методом наименьших квадратов
+параметров линеаризированных кривых есть далеко не лучшая идея,
+с которой мирились в былые времена, когда не было компьютеров,
+лишь в силу ее простоты.
+
+Расчет ведется тремя методами:
+ - методом наименьших квадратом на основании линеаризованной
+   изотермы в координатах 1/G - 1/C
+ - градиентным методом - критерий согласия - критерий Чебышева
+ - градиентным методом - критерий согласия - сумма квадратов
+   отклонений расчетных параметров от экспериментальных.
+
+   В результате расчетов каждым методом утилита выдает величины
+констант изотермы, а также ошибки расчета (величину критерия
+Чебышева и сумму квадратов отклонений), рассчитанные для каждого
+метода расчета.
+
+   Для проведения расчетов необходимо в окошко (по сути это 
+окошко простенького текстового редактора) ввести попарно
+через пробел экспериментальные значения равновесных 
+концентраций и соответствующих им значений удельной 
+адсорбции, например:
+0,023 1,3
+0,051 1,8
+0,092 2,3
+. . . . . . . .  и т.д.
+
+После чего нажимается кнопка &quot;Расчет&quot; и все.</source>
+        <translation>   The SORBIX utility computes the constants of the monomolecular adsorption isotherm from experimental data.
+   It was written because fitting the parameters of linearised curves by least squares is far from the best idea, one that was put up with in the old days, when there were no computers, only for its simplicity.
+
+The calculation uses three methods:
+ - least squares on the isotherm linearised in the coordinates 1/G - 1/C
+ - a gradient method, measure of fit: the Chebyshev criterion
+ - a gradient method, measure of fit: the sum of squared deviations of the calculated values from the experimental ones.
+
+   For each method the utility gives the isotherm constants and the errors of the fit (the Chebyshev criterion and the sum of squared deviations) computed for that method.
+
+   To calculate, type into the box (in fact a small text editor) the experimental equilibrium concentrations and the specific adsorption at each, in pairs separated by a space, for example:
+0.023 1.3
+0.051 1.8
+0.092 2.3
+. . . . . . . .  and so on.
+
+Then press the &quot;Calculate&quot; button, and that is all.</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Остатки G - G расч. в зависимости от C</source>
+        <translation>Residuals G - G calc. against C</translation>
+    </message>
+    <message>
+        <source>график остатков</source>
+        <translation>residual plot</translation>
+    </message>
+    <message>
+        <source>Остатки оптимума по квадратам отклонений в зависимости от C; их числа - в таблице остатков ниже</source>
+        <translation>Residuals of the least-squares optimum against C; their numbers are in the residual table below</translation>
+    </message>
+    <message>
+        <source>Sorbix - отчет</source>
+        <translation>Sorbix - report</translation>
+    </message>
+    <message>
+        <source>Копировать отчет</source>
+        <translation>Copy report</translation>
+    </message>
+</context>
+<context>
+    <name>sorbix::ColumnDialog</name>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Первые строки файла</source>
+        <translation>First rows of the file</translation>
+    </message>
+    <message>
+        <source>Столбцы файла с их именами</source>
+        <translation>The columns of the file with their names</translation>
+    </message>
+    <message>
+        <source>Sorbix - столбцы C и G</source>
+        <translation>Sorbix - columns C and G</translation>
+    </message>
+    <message>
+        <source>В файле «%1» больше двух столбцов чисел. Выберите столбец концентрации C и столбец адсорбции G.</source>
+        <translation>The file “%1” has more than two columns of numbers. Choose the concentration column C and the adsorption column G.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>C (концентрация):</source>
+        <translation>C (concentration):</translation>
+    </message>
+    <message>
+        <source>G (адсорбция):</source>
+        <translation>G (adsorption):</translation>
+    </message>
+    <message>
+        <source>C (концентрация)</source>
+        <translation>C (concentration)</translation>
+    </message>
+    <message>
+        <source>Столбец файла, из которого берется C</source>
+        <translation>The column of the file that C is taken from</translation>
+    </message>
+    <message>
+        <source>G (адсорбция)</source>
+        <translation>G (adsorption)</translation>
+    </message>
+    <message>
+        <source>Столбец файла, из которого берется G</source>
+        <translation>The column of the file that G is taken from</translation>
+    </message>
+</context>
+</TS>

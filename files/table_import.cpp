@@ -26,24 +26,13 @@ constexpr std::size_t LongestDataLine = 256;
 // more pairs can never be run, and a box of 100,000 lines takes the text box a while to lay out.
 constexpr std::size_t MostDataLines = 255;
 
-// Whether a calculation run would read the text without an error of its reading: the run's
-// own clean-up and parsing on a copy, which changes nothing of the program's state.
+// Whether a calculation run would read the text without an error of its reading.
 bool ReadsAsData(std::string_view text) {
     std::vector<std::string> lines = SplitIntoLines(text);
     if (std::any_of(lines.begin(), lines.end(),
                     [](const std::string& line) { return line.size() > LongestDataLine; }))
         return false;
-    VectorLineList copy(std::move(lines));
-    CalculationState state;
-    StringList concentrations;
-    StringList adsorptions;
-    try {
-        NormaliseDataText(copy);
-        ReadDataPoints(state, copy, concentrations, adsorptions);
-        return true;
-    } catch (const ProgramError&) {
-        return false;
-    }
+    return !DataReadingError(std::move(lines));
 }
 
 DelimitedTable TableOf(const std::string& text, const std::string& name) {
@@ -86,6 +75,20 @@ ImportedText Converted(const DelimitedTable& table, ColumnPair columns, const st
 }
 
 } // namespace
+
+std::optional<std::string> DataReadingError(std::vector<std::string> lines) {
+    VectorLineList copy(std::move(lines));
+    CalculationState state;
+    StringList concentrations;
+    StringList adsorptions;
+    try {
+        NormaliseDataText(copy);
+        ReadDataPoints(state, copy, concentrations, adsorptions);
+    } catch (const ProgramError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
 
 std::optional<ImportedText> ImportDataText(const std::string& text, const std::string& name,
                                            const ColumnQuestion& ask) {

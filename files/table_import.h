@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sorbix {
 
@@ -34,6 +35,11 @@ struct ImportedText {
 // guess from the names; none cancels the import.
 using ColumnQuestion =
     std::function<std::optional<ColumnPair>(const DelimitedTable& table, ColumnPair guess)>;
+
+// The error that a calculation run's own reading of these data box lines (its clean-up and
+// parsing) raises, tried on a copy that changes nothing of the program's state; none when the
+// run reads them.
+std::optional<std::string> DataReadingError(std::vector<std::string> lines);
 
 // The data box's text for a data file's decoded text, called `name` in messages:
 // - a text that a calculation run reads without an error of its reading goes in as it is,

@@ -5,7 +5,6 @@
 // without an error of its reading (but for a number too large for a double) as long as the pairs
 // fit the data box; every row of the table is either a pair or a row left out.
 
-#include "data_text.h"
 #include "errors.h"
 #include "run_checks.h"
 #include "table_import.h"
@@ -21,21 +20,6 @@
 namespace {
 
 using namespace sorbix;
-
-// The run's own reading of the pairs on a copy: an error of it, or none.
-std::optional<std::string> ReadingError(const std::vector<std::string>& lines) {
-    VectorLineList copy(lines);
-    CalculationState state;
-    StringList concentrations;
-    StringList adsorptions;
-    try {
-        NormaliseDataText(copy);
-        ReadDataPoints(state, copy, concentrations, adsorptions);
-    } catch (const ProgramError& error) {
-        return error.what();
-    }
-    return std::nullopt;
-}
 
 void CheckPairs(const ImportedText& imported, const std::string& text,
                 std::vector<std::string>& violations) {
@@ -56,7 +40,7 @@ void CheckPairs(const ImportedText& imported, const std::string& text,
             violations.push_back("a line is not two numbers: " + line);
     }
     if (lines.size() <= MaxPoints) {
-        const std::optional<std::string> error = ReadingError(lines);
+        const std::optional<std::string> error = DataReadingError(lines);
         if (error && *error != messages::Overflow)
             violations.push_back("the run cannot read the pairs: " + *error);
     }

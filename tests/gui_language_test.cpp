@@ -6,6 +6,8 @@
 #include "Sorbix_help.h"
 #include "Sorbix_little.h"
 #include "Sorbix_main.h"
+#include "column_dialog.h"
+#include "import_note.h"
 #include "language.h"
 #include "paint_box.h"
 #include "startup.h"
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextLayout>
 #include <optional>
@@ -72,6 +75,39 @@ QStringList MenuTexts(QWidget* widget, QPoint point) {
             texts << QStringLiteral("menu: ") + action->text();
         menu->close();
     }
+    return texts;
+}
+
+// What opening a file may show: the column dialog, and the notes of a text that went in as it
+// was and of a table, whose units line and unnamed column take texts of their own.
+QStringList OpeningTexts() {
+    const std::optional<sorbix::DelimitedTable> table =
+        sorbix::ReadDelimitedTable("a;b;\n(mg/l);(mg/g);\n1;2;3\n");
+    if (!table)
+        return {QStringLiteral("no table")};
+    sorbix::ColumnDialog dialog(*table, {0, 2}, QStringLiteral("x.csv"), Form1);
+    QStringList texts;
+    for (QWidget* widget : WithChildren(&dialog))
+        texts << TextsOf(widget);
+    for (int column = 0; column < dialog.Preview->columnCount(); ++column)
+        texts << QStringLiteral("preview: ") + dialog.Preview->horizontalHeaderItem(column)->text();
+    sorbix::ImportSummary summary;
+    summary.headerLines = 2;
+    summary.unitsLine = true;
+    summary.columns = {0, 2};
+    summary.cName = "a";
+    summary.pairs = 1;
+    for (const sorbix::Delimiter delimiter :
+         {sorbix::Delimiter::Tab, sorbix::Delimiter::Semicolon, sorbix::Delimiter::Comma,
+          sorbix::Delimiter::Spaces}) {
+        summary.delimiter = delimiter;
+        texts << QStringLiteral("note: ") +
+                     sorbix::ImportNoteText(QStringLiteral("x.csv"), summary);
+    }
+    summary.unitsLine = false;
+    summary.decimalSign = sorbix::DecimalSign::Comma;
+    texts << QStringLiteral("note: ") + sorbix::ImportNoteText(QStringLiteral("x.csv"), summary);
+    texts << QStringLiteral("note: ") + sorbix::ImportNoteText(QStringLiteral("x.csv"), {});
     return texts;
 }
 
@@ -210,6 +246,7 @@ void LanguageTest::englishLeavesNoRussianText() {
             texts << TextsOf(widget);
     texts << MenuTexts(Form1, Form1->CellLabel(sorbix::Cell::Label13)->geometry().center());
     texts << MenuTexts(Form2->PaintBox1, Form2->PaintBox1->rect().center());
+    texts << OpeningTexts();
     QVERIFY(texts.size() > 40);
 
     QStringList russian;

@@ -42,7 +42,8 @@ QString DecimalSignName(DecimalSign sign) {
 QString ColumnName(std::size_t column, const std::string& name) {
     const QString number = QString::number(column + 1);
     return name.empty() ? number
-                        : QStringLiteral("%1 «%2»").arg(number, QString::fromStdString(name));
+                        : ImportNote::tr("%1 «%2»", "a column's number and name")
+                              .arg(number, QString::fromStdString(name));
 }
 
 QString HeaderLine(const ImportSummary& table) {

@@ -51,6 +51,11 @@
         <source>Файл «%1» вставлен без изменений.</source>
         <translation>The file “%1” went in unchanged.</translation>
     </message>
+    <message>
+        <source>%1 «%2»</source>
+        <comment>a column&apos;s number and name</comment>
+        <translation>%1 “%2”</translation>
+    </message>
 </context>
 <context>
     <name>ReportTexts</name>

@@ -20,9 +20,7 @@ struct ResultTable {
 ResultTable ShownResults(const TForm1& window);
 
 // A header row with an empty first cell and the column captions, then one row per quantity
-// led by its caption: tab-separated lines for plain text, a table in an HTML page in UTF-8. In
-// HTML a cell that shows a number also carries that number in the attributes that spreadsheets
-// read whatever their locale (sdval and sdnum, x:num), so that it pastes as a number, not text.
+// led by its caption: tab-separated lines for plain text, a table in an HTML page in UTF-8.
 QString ResultTableText(const ResultTable& table);
 QString ResultTableHtml(const ResultTable& table);
 

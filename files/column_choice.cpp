@@ -1,7 +1,6 @@
 #include "column_choice.h"
 
 #include "errors.h"
-#include "message_text.h"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +11,10 @@ namespace sorbix {
 namespace {
 
 // What the user is told; %1 is the file's name, %2 a column as ColumnLabel names it.
-constexpr std::string_view NoSuchColumnMessage = "В файле «%1» нет столбца %2";
-constexpr std::string_view SameColumnMessage =
-    "Для C и G выбран один и тот же столбец %2 файла «%1»";
+constexpr MessageTemplate NoSuchColumnMessage =
+    SORBIX_TRANSLATABLE("ColumnChoice", "В файле «%1» нет столбца %2");
+constexpr MessageTemplate SameColumnMessage =
+    SORBIX_TRANSLATABLE("ColumnChoice", "Для C и G выбран один и тот же столбец %2 файла «%1»");
 
 // Lower case for the names' Latin and Cyrillic letters, in UTF-8; anything else stays. Written
 // here because the standard library's case mapping depends on the process's locale, and the
@@ -113,12 +113,11 @@ std::size_t ResolveColumn(const DelimitedTable& table, const ColumnSelector& sel
     if (selector.number == 0) {
         const auto named = std::find(table.names.begin(), table.names.end(), selector.name);
         if (named == table.names.end())
-            throw ProgramError(Filled(NoSuchColumnMessage, {fileName, "«" + selector.name + "»"}));
+            throw ProgramError(NoSuchColumnMessage, {fileName, "«" + selector.name + "»"});
         return static_cast<std::size_t>(named - table.names.begin());
     }
     if (selector.number > table.ColumnCount())
-        throw ProgramError(
-            Filled(NoSuchColumnMessage, {fileName, std::to_string(selector.number)}));
+        throw ProgramError(NoSuchColumnMessage, {fileName, std::to_string(selector.number)});
     return selector.number - 1;
 }
 
@@ -153,7 +152,7 @@ ColumnPair ResolveColumns(const DelimitedTable& table, const ColumnRequest& requ
     const ColumnPair columns{ResolveColumn(table, request.c, fileName),
                              ResolveColumn(table, request.g, fileName)};
     if (columns.c == columns.g)
-        throw ProgramError(Filled(SameColumnMessage, {fileName, ColumnLabel(table, columns.c)}));
+        throw ProgramError(SameColumnMessage, {fileName, ColumnLabel(table, columns.c)});
     return columns;
 }
 

@@ -1,7 +1,6 @@
 #include "data_file.h"
 
 #include "errors.h"
-#include "message_text.h"
 #include "text_decoding.h"
 
 #include <fstream>
@@ -11,12 +10,15 @@ namespace sorbix {
 namespace {
 
 // What the user is told, %1 standing for the file's name.
-constexpr std::string_view CannotReadMessage = "Не удалось прочитать файл «%1»";
-constexpr std::string_view TooLargeMessage = "Файл «%1» больше 1 МБ";
-constexpr std::string_view NotTextMessage = "Файл «%1» не похож на текст";
+constexpr MessageTemplate CannotReadMessage =
+    SORBIX_TRANSLATABLE("DataFile", "Не удалось прочитать файл «%1»");
+constexpr MessageTemplate TooLargeMessage =
+    SORBIX_TRANSLATABLE("DataFile", "Файл «%1» больше 1 МБ");
+constexpr MessageTemplate NotTextMessage =
+    SORBIX_TRANSLATABLE("DataFile", "Файл «%1» не похож на текст");
 
-[[noreturn]] void Refuse(std::string_view message, const std::string& name) {
-    throw ProgramError(Filled(message, {name}));
+[[noreturn]] void Refuse(MessageTemplate message, const std::string& name) {
+    throw ProgramError(message, {name});
 }
 
 // The bytes up to the stream's end, or only the first chunks past `limit` when it is longer;

@@ -2,7 +2,6 @@
 
 #include "data_text.h"
 #include "errors.h"
-#include "message_text.h"
 #include "state.h"
 #include "text_lists.h"
 
@@ -12,10 +11,12 @@ namespace sorbix {
 namespace {
 
 // What the user is told; %1 is the file's name, %2 and %3 columns as ColumnLabel names them.
-constexpr std::string_view NoPairsMessage = "В файле «%1» не найдено пар чисел";
-constexpr std::string_view NoPairsInColumnsMessage = "В столбцах %2 и %3 файла «%1» нет пар чисел";
-constexpr std::string_view TooManyPairsMessage =
-    "В файле «%1» больше %2 пар чисел, а расчет читает не больше %2 строк";
+constexpr MessageTemplate NoPairsMessage =
+    SORBIX_TRANSLATABLE("TableImport", "В файле «%1» не найдено пар чисел");
+constexpr MessageTemplate NoPairsInColumnsMessage =
+    SORBIX_TRANSLATABLE("TableImport", "В столбцах %2 и %3 файла «%1» нет пар чисел");
+constexpr MessageTemplate TooManyPairsMessage = SORBIX_TRANSLATABLE(
+    "TableImport", "В файле «%1» больше %2 пар чисел, а расчет читает не больше %2 строк");
 
 // The run's clean-up rewrites a line once for every comma and tab in it and sweeps all lines
 // once for every leading space, so its work grows with the square of a line's length. A line of
@@ -38,7 +39,7 @@ bool ReadsAsData(std::string_view text) {
 DelimitedTable TableOf(const std::string& text, const std::string& name) {
     std::optional<DelimitedTable> table = ReadDelimitedTable(text);
     if (!table)
-        throw ProgramError(Filled(NoPairsMessage, {name}));
+        throw ProgramError(NoPairsMessage, {name});
     return std::move(*table);
 }
 
@@ -67,10 +68,10 @@ ImportedText Converted(const DelimitedTable& table, ColumnPair columns, const st
         ++summary.pairs;
     }
     if (summary.pairs == 0)
-        throw ProgramError(Filled(NoPairsInColumnsMessage, {name, ColumnLabel(table, columns.c),
-                                                            ColumnLabel(table, columns.g)}));
+        throw ProgramError(NoPairsInColumnsMessage,
+                           {name, ColumnLabel(table, columns.c), ColumnLabel(table, columns.g)});
     if (summary.pairs > MostDataLines)
-        throw ProgramError(Filled(TooManyPairsMessage, {name, std::to_string(MostDataLines)}));
+        throw ProgramError(TooManyPairsMessage, {name, std::to_string(MostDataLines)});
     return {std::move(text), std::move(summary)};
 }
 

@@ -7,6 +7,9 @@
 #include "Sorbix_little.h"
 #include "Sorbix_main.h"
 #include "column_dialog.h"
+#include "data_box.h"
+#include "data_file_opening.h"
+#include "error_box.h"
 #include "import_note.h"
 #include "language.h"
 #include "paint_box.h"
@@ -194,6 +197,8 @@ private slots:
     void preferredLanguageIsTheFirstTheProgramSpeaks();
     void englishLeavesNoRussianText();
     void russianIsTheSourceText();
+    void errorBoxesSpeakTheLanguage_data();
+    void errorBoxesSpeakTheLanguage();
     void everyCaptionFitsItsBox_data();
     void everyCaptionFitsItsBox();
     void cleanup();
@@ -264,6 +269,33 @@ void LanguageTest::russianIsTheSourceText() {
     QCOMPARE(Form1->Button1->text(), QStringLiteral("Расчет"));
     QCOMPARE(Form2->windowTitle(), QStringLiteral("Sorbix - график"));
     QCOMPARE(Form3->Button1->text(), QStringLiteral("Прерывание затянувшегося расчета"));
+}
+
+// The program's own messages are translated with the values filled in; the run's fixed texts are
+// the same in every language.
+void LanguageTest::errorBoxesSpeakTheLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("missingFile");
+    QTest::addColumn<QString>("emptyRun");
+    QTest::newRow("Russian") << Language::Russian
+                             << QStringLiteral("Не удалось прочитать файл «нет %2 файла.txt».")
+                             << QStringLiteral("Range check error.");
+    QTest::newRow("English") << Language::English
+                             << QStringLiteral("Could not read the file “нет %2 файла.txt”.")
+                             << QStringLiteral("Range check error.");
+}
+
+void LanguageTest::errorBoxesSpeakTheLanguage() {
+    QFETCH(Language, language);
+    QFETCH(QString, missingFile);
+    QFETCH(QString, emptyRun);
+    MakeWindows(language);
+    QStringList boxes;
+    sorbix::SetErrorBoxPresenter([&](const QString& text) { boxes << text; });
+    sorbix::OpenDataFile(*Form1->Memo1, QStringLiteral("нет %2 файла.txt"));
+    Form1->Button1Click();
+    sorbix::SetErrorBoxPresenter({});
+    QCOMPARE(boxes, (QStringList{missingFile, emptyRun}));
 }
 
 void LanguageTest::everyCaptionFitsItsBox_data() {

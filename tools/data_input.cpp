@@ -2,7 +2,6 @@
 
 #include "data_file.h"
 #include "errors.h"
-#include "message_text.h"
 #include "table_import.h"
 
 #include <iostream>
@@ -11,6 +10,7 @@ namespace sorbix {
 namespace {
 
 // What the user is told; %1 is the file's name, %2 its numeric columns, %3 the guessed pair.
+// Only the headless tool says it, whose messages are Russian in every language.
 constexpr std::string_view ChooseColumnsMessage =
     "В файле «%1» больше двух столбцов чисел (%2): укажите столбцы C и G, например --columns %3";
 

@@ -164,7 +164,7 @@ int PrintReports(const Arguments& arguments) {
         } else {
             anyError = true;
             const std::string message =
-                row.outcome == "error" ? row.message : report::NonPositiveDataMessage;
+                row.outcome == "error" ? row.message : report::NonPositiveDataMessage.text;
             block += "outcome error\nmessage " + message + "\n";
         }
         if (!Write(block + "end\n"))
@@ -181,7 +181,8 @@ int Main(const std::vector<std::string>& given) {
         std::cerr
             << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
                "       sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...\n"
-               "       sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE ...]\n"
+               "       sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE "
+               "...]\n"
                "  (N >= 1; A and B: the C and G columns, by number from 1 or by name)\n";
         return 2;
     }

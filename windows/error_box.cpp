@@ -25,6 +25,16 @@ void ShowStopBox(const QString& text) {
     box.exec();
 }
 
+// The program's own messages in the user's language; the run's fixed texts, which carry no
+// template, stay as they are in every language.
+std::string ShownMessage(const ProgramError& error) {
+    const std::optional<MessageTemplate>& message = error.Template();
+    if (!message)
+        return error.what();
+    const QString translated = QCoreApplication::translate(message->context, message->text);
+    return Filled(translated.toStdString(), error.Values());
+}
+
 ErrorBoxPresenter& Presenter() {
     static ErrorBoxPresenter presenter = ShowStopBox;
     return presenter;
@@ -43,6 +53,8 @@ void SetErrorBoxPresenter(ErrorBoxPresenter presenter) {
 void RunHandler(const std::function<void()>& body) noexcept {
     try {
         body();
+    } catch (const ProgramError& error) {
+        ShowErrorBox(ShownMessage(error));
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
     } catch (...) {

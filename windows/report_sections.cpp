@@ -173,8 +173,11 @@ ReportContents ReportContentsOf(const ReportedRun& run, const QStringList& metho
         return {ReportTexts::tr("Последний расчет закончился ошибкой: отчета нет."), {}, {}, {}};
     const auto& input = std::get<report::FitReportInput>(run);
     if (!report::CanReport(input))
-        return {
-            QCoreApplication::translate("ReportTexts", report::NonPositiveDataMessage), {}, {}, {}};
+        return {QCoreApplication::translate(report::NonPositiveDataMessage.context,
+                                            report::NonPositiveDataMessage.text),
+                {},
+                {},
+                {}};
     return ContentsOfReport(report::MakeFitReport(input), methodCaptions);
 }
 

@@ -22,11 +22,17 @@ InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
+; The version information in English, and in Russian for a Russian Windows.
 VIProductVersion "${VERSION}.0.0"
-VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"
-VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы ${PRODUCT}"
+!macro VersionInformation LANGUAGE DESCRIPTION
+    VIAddVersionKey /LANG=${LANGUAGE} "ProductName" "${PRODUCT}"
+    VIAddVersionKey /LANG=${LANGUAGE} "ProductVersion" "${VERSION}"
+    VIAddVersionKey /LANG=${LANGUAGE} "FileVersion" "${VERSION}"
+    VIAddVersionKey /LANG=${LANGUAGE} "FileDescription" "${DESCRIPTION}"
+    VIAddVersionKey /LANG=${LANGUAGE} "LegalCopyright" "${PRODUCT} developers"
+!macroend
+!insertmacro VersionInformation 1033 "${PRODUCT} setup"
+!insertmacro VersionInformation 1049 "Установка программы ${PRODUCT}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -37,13 +43,18 @@ VIAddVersionKey /LANG=1049 "FileDescription" "Установка програм�
 ; handing it to Explorer, which is undocumented and, when an administrator elevated a standard
 ; user's installer, starts it under the administrator's account or not at all. The Start menu
 ; starts it as the user.
-!define MUI_FINISHPAGE_TEXT "Программа ${PRODUCT} установлена на этот компьютер.$\r$\n$\r$\nЗапускайте ее из меню «Пуск»."
+!define MUI_FINISHPAGE_TEXT "$(FinishText)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The installer speaks the user's display language where it is Russian, English otherwise: the
+; first language named is the one taken when none matches.
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
+LangString FinishText ${LANG_ENGLISH} "${PRODUCT} has been installed on this computer.$\r$\n$\r$\nStart it from the Start menu."
+LangString FinishText ${LANG_RUSSIAN} "Программа ${PRODUCT} установлена на этот компьютер.$\r$\n$\r$\nЗапускайте ее из меню «Пуск»."
 
 Section "${PRODUCT}"
     SetRegView 64

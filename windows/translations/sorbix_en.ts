@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ColumnChoice</name>
+    <message>
+        <source>В файле «%1» нет столбца %2</source>
+        <translation>The file “%1” has no column %2</translation>
+    </message>
+    <message>
+        <source>Для C и G выбран один и тот же столбец %2 файла «%1»</source>
+        <translation>The same column %2 of the file “%1” was chosen for C and for G</translation>
+    </message>
+</context>
+<context>
+    <name>DataFile</name>
+    <message>
+        <source>Не удалось прочитать файл «%1»</source>
+        <translation>Could not read the file “%1”</translation>
+    </message>
+    <message>
+        <source>Файл «%1» больше 1 МБ</source>
+        <translation>The file “%1” is larger than 1 MB</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не похож на текст</source>
+        <translation>The file “%1” does not look like text</translation>
+    </message>
+</context>
+<context>
     <name>ImportNote</name>
     <message>
         <source>табуляция</source>
@@ -397,6 +423,21 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     <message>
         <source>Копировать отчет</source>
         <translation>Copy report</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <source>В файле «%1» не найдено пар чисел</source>
+        <translation>No pairs of numbers were found in the file “%1”</translation>
+    </message>
+    <message>
+        <source>В столбцах %2 и %3 файла «%1» нет пар чисел</source>
+        <translation>Columns %2 and %3 of the file “%1” hold no pairs of numbers</translation>
+    </message>
+    <message>
+        <source>В файле «%1» больше %2 пар чисел, а расчет читает не больше %2 строк</source>
+        <translation>The file “%1” has more than %2 pairs of numbers, and a calculation reads at most %2 lines</translation>
     </message>
 </context>
 <context>

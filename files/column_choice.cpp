@@ -15,6 +15,8 @@ constexpr MessageTemplate NoSuchColumnMessage =
     SORBIX_TRANSLATABLE("ColumnChoice", "В файле «%1» нет столбца %2");
 constexpr MessageTemplate SameColumnMessage =
     SORBIX_TRANSLATABLE("ColumnChoice", "Для C и G выбран один и тот же столбец %2 файла «%1»");
+// A column's name in a message, %1 standing for the name.
+constexpr MessageTemplate ColumnNameForm = SORBIX_TRANSLATABLE("ColumnChoice", "«%1»");
 
 // Lower case for the names' Latin and Cyrillic letters, in UTF-8; anything else stays. Written
 // here because the standard library's case mapping depends on the process's locale, and the
@@ -113,7 +115,8 @@ std::size_t ResolveColumn(const DelimitedTable& table, const ColumnSelector& sel
     if (selector.number == 0) {
         const auto named = std::find(table.names.begin(), table.names.end(), selector.name);
         if (named == table.names.end())
-            throw ProgramError(NoSuchColumnMessage, {fileName, "«" + selector.name + "»"});
+            throw ProgramError(NoSuchColumnMessage,
+                               {fileName, MessageValue(ColumnNameForm, selector.name)});
         return static_cast<std::size_t>(named - table.names.begin());
     }
     if (selector.number > table.ColumnCount())
@@ -156,9 +159,10 @@ ColumnPair ResolveColumns(const DelimitedTable& table, const ColumnRequest& requ
     return columns;
 }
 
-std::string ColumnLabel(const DelimitedTable& table, std::size_t column) {
+MessageValue ColumnLabel(const DelimitedTable& table, std::size_t column) {
     const std::string& name = table.names[column];
-    return name.empty() ? std::to_string(column + 1) : "«" + name + "»";
+    return name.empty() ? MessageValue(std::to_string(column + 1))
+                        : MessageValue(ColumnNameForm, name);
 }
 
 } // namespace sorbix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delimited_table.h"
+#include "errors.h"
 
 #include <cstddef>
 #include <optional>
@@ -45,6 +46,6 @@ ColumnPair ResolveColumns(const DelimitedTable& table, const ColumnRequest& requ
                           const std::string& fileName);
 
 // A column as messages name it: «its name», or its number from 1 where it has no name.
-std::string ColumnLabel(const DelimitedTable& table, std::size_t column);
+MessageValue ColumnLabel(const DelimitedTable& table, std::size_t column);
 
 } // namespace sorbix

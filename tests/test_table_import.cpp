@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -186,6 +187,46 @@ TEST(TableImport, CancelledQuestionImportsNothing) {
         });
     EXPECT_TRUE(asked);
     EXPECT_FALSE(imported);
+}
+
+// A column's name stands in the message in quotes of a template of its own, so that a
+// translation puts its own quotes around it, not the Russian ones.
+TEST(TableImport, ColumnNamesOfAMessageAreQuotedByTheirOwnTemplate) {
+    struct Case {
+        const char* columns;
+        std::vector<std::string> values;
+        std::string english;
+    };
+    const std::map<std::string, std::string> english = {
+        {"«%1»", "“%1”"},
+        {"В столбцах %2 и %3 файла «%1» нет пар чисел",
+         "The columns %2 and %3 of the file “%1” hold no pairs of numbers"},
+        {"В файле «%1» нет столбца %2", "The file “%1” has no column %2"},
+        {"Для C и G выбран один и тот же столбец %2 файла «%1»",
+         "The same column %2 of the file “%1” was chosen for C and for G"}};
+    const auto translate = [&](const MessageTemplate& message) { return english.at(message.text); };
+    for (const Case& example :
+         {Case{"2,3",
+               {"data.csv", "b", "c"},
+               "The columns “b” and “c” of the file “data.csv” hold no pairs of numbers"},
+          Case{"1,3",
+               {"data.csv", "1", "c"},
+               "The columns 1 and “c” of the file “data.csv” hold "
+               "no pairs of numbers"},
+          Case{"b,x", {"data.csv", "x"}, "The file “data.csv” has no column “x”"},
+          Case{"2,4", {"data.csv", "4"}, "The file “data.csv” has no column 4"},
+          Case{"b,2",
+               {"data.csv", "b"},
+               "The same column “b” of the file “data.csv” was chosen "
+               "for C and for G"}}) {
+        try {
+            ImportColumns(";b;c\n1;2;\n3;4;\n", "data.csv", *ParseColumnRequest(example.columns));
+            ADD_FAILURE() << example.columns << " raised no error";
+        } catch (const ProgramError& error) {
+            EXPECT_EQ(error.Values(), example.values) << example.columns;
+            EXPECT_EQ(error.Translated(translate), example.english);
+        }
+    }
 }
 
 struct GuessCase {

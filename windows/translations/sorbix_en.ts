@@ -11,6 +11,10 @@
         <source>Для C и G выбран один и тот же столбец %2 файла «%1»</source>
         <translation>The same column %2 of the file “%1” was chosen for C and for G</translation>
     </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>DataFile</name>

@@ -1,3 +1,4 @@
+// sorbix-headless --help prints the usage.
 // sorbix-headless [--interrupt-at-pump N] [FILE ...]
 // Runs the calculation on each data text without windows, one run per file in one process,
 // and prints what the windows would show, in a fixed line format that other programs read.
@@ -21,12 +22,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace sorbix {
 namespace {
 
-enum class Mode { Runs, Table, Report };
+enum class Mode { Runs, Table, Report, Help };
 
 struct Arguments {
     std::uint64_t interruptAtPump = 0;
@@ -35,39 +37,61 @@ struct Arguments {
     std::vector<std::string> files;
 };
 
-std::optional<Arguments> ParseArguments(const std::vector<std::string>& given) {
+// A command line the tool cannot follow; `culprit` names what is wrong where that helps.
+struct BadArguments {
+    std::string culprit;
+};
+
+constexpr const char* Usage =
+    "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
+    "       sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...\n"
+    "       sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE ...]\n"
+    "       sorbix-headless --help\n"
+    "  N >= 1; A and B: the C and G columns, by number from 1 or by name; FILE \"-\": standard "
+    "input\n";
+
+std::optional<std::uint64_t> PumpCount(const std::string& count) {
+    if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    try {
+        const std::uint64_t pumps = std::stoull(count);
+        return pumps == 0 ? std::nullopt : std::optional(pumps);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::variant<Arguments, BadArguments> ParseArguments(const std::vector<std::string>& given) {
     Arguments arguments;
     for (std::size_t i = 1; i < given.size(); ++i) {
         const std::string& argument = given[i];
-        if (argument == "--interrupt-at-pump") {
-            if (++i == given.size())
-                return std::nullopt;
-            const std::string& count = given[i];
-            if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
-                return std::nullopt;
-            try {
-                arguments.interruptAtPump = std::stoull(count);
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-            if (arguments.interruptAtPump == 0)
-                return std::nullopt;
+        const bool last = i + 1 == given.size();
+        if (argument == "--help") {
+            arguments.mode = Mode::Help;
+            return arguments;
+        } else if (argument == "--interrupt-at-pump") {
+            const std::optional<std::uint64_t> pumps = last ? std::nullopt : PumpCount(given[++i]);
+            if (!pumps)
+                return BadArguments{};
+            arguments.interruptAtPump = *pumps;
         } else if (argument == "--table" || argument == "--report") {
             if (arguments.mode != Mode::Runs)
-                return std::nullopt;
+                return BadArguments{};
             arguments.mode = argument == "--table" ? Mode::Table : Mode::Report;
         } else if (argument == "--columns") {
-            if (++i == given.size() || !(arguments.columns = ParseColumnRequest(given[i])))
-                return std::nullopt;
+            if (last || !(arguments.columns = ParseColumnRequest(given[++i])))
+                return BadArguments{};
+        } else if (argument.starts_with("--")) {
+            return BadArguments{"unknown option " + argument};
         } else {
             arguments.files.push_back(argument);
         }
     }
     if (arguments.columns && arguments.mode == Mode::Runs)
-        return std::nullopt; // the plain run takes each text as the data box would hold it
+        return BadArguments{}; // the plain run takes each text as the data box would hold it
     if (arguments.files.empty()) {
         if (arguments.mode == Mode::Table)
-            return std::nullopt; // a table reads files only
+            return BadArguments{}; // a table reads files only
         arguments.files.push_back("-");
     }
     return arguments;
@@ -176,25 +200,25 @@ int PrintReports(const Arguments& arguments) {
 int Main(const std::vector<std::string>& given) {
     EnsureExtendedPrecision();
     UseBinaryStandardStreams();
-    const std::optional<Arguments> arguments = ParseArguments(given);
-    if (!arguments) {
-        std::cerr
-            << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
-               "       sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...\n"
-               "       sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE "
-               "...]\n"
-               "  (N >= 1; A and B: the C and G columns, by number from 1 or by name)\n";
+    const std::variant<Arguments, BadArguments> parsed = ParseArguments(given);
+    if (const auto* bad = std::get_if<BadArguments>(&parsed)) {
+        if (!bad->culprit.empty())
+            std::cerr << "sorbix-headless: " << bad->culprit << "\n";
+        std::cerr << Usage;
         return 2;
     }
-    switch (arguments->mode) {
+    const Arguments& arguments = std::get<Arguments>(parsed);
+    switch (arguments.mode) {
+    case Mode::Help:
+        return Write(Usage) ? Flushed(0) : LostOutput();
     case Mode::Table:
-        return PrintTable(*arguments);
+        return PrintTable(arguments);
     case Mode::Report:
-        return PrintReports(*arguments);
+        return PrintReports(arguments);
     case Mode::Runs:
         break;
     }
-    return PrintRuns(*arguments);
+    return PrintRuns(arguments);
 }
 
 } // namespace

@@ -162,7 +162,8 @@ int PrintRuns(const Arguments& arguments) {
     return Flushed(0);
 }
 
-// Exit status 1 when any file ended in an error, its own or its data's.
+// Exit status 1 when any file ended in an error, its own or its data's. The rows a table's
+// import left out are counted on standard error, which keeps the table's columns as they are.
 int PrintTable(const Arguments& arguments) {
     if (!Write(TableHeader()))
         return LostOutput();
@@ -172,8 +173,18 @@ int PrintTable(const Arguments& arguments) {
         anyError = anyError || row.outcome == "error";
         if (!Write(TableLine(row)))
             return LostOutput();
+        if (row.import && row.import->rowsLeftOut > 0)
+            std::cerr << file << ": " << row.import->rowsLeftOut << " rows left out\n";
     }
     return Flushed(anyError ? 1 : 0);
+}
+
+// The report's lines, with the import's line after "points", the first of them.
+std::string ReportLines(const TableRow& row) {
+    std::string lines = FitReportLines(*row.report);
+    if (row.import)
+        lines.insert(lines.find('\n') + 1, ImportLine(*row.import));
+    return lines;
 }
 
 // The report of each file as a fresh run; exit status 1 when any file has no report.
@@ -184,7 +195,7 @@ int PrintReports(const Arguments& arguments) {
             RunFileForTable(arguments.files[i], arguments.interruptAtPump, arguments.columns);
         std::string block = "report " + std::to_string(i + 1) + "\nfile " + row.file + "\n";
         if (row.report) {
-            block += "outcome " + row.outcome + "\n" + FitReportLines(*row.report);
+            block += "outcome " + row.outcome + "\n" + ReportLines(row);
         } else {
             anyError = true;
             const std::string message =

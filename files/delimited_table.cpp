@@ -26,6 +26,12 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+std::string WithoutSpacesAround(std::string field) {
+    field.erase(std::min(field.size(), field.find_last_not_of(" \t") + 1));
+    field.erase(0, std::min(field.size(), field.find_first_not_of(" \t")));
+    return field;
+}
+
 char DelimiterCharacter(Delimiter delimiter) {
     switch (delimiter) {
     case Delimiter::Tab:
@@ -67,7 +73,7 @@ public:
                     quoted = false;
             } else if (c == separator_) {
                 SkipRestOfSpaceRun();
-                return std::string(Trimmed(field));
+                return WithoutSpacesAround(std::move(field));
             } else if (c == '"' && Trimmed(field).empty()) {
                 quoted = true;
                 field.clear();
@@ -76,7 +82,7 @@ public:
             }
         }
         finished_ = true;
-        return std::string(Trimmed(field));
+        return WithoutSpacesAround(std::move(field));
     }
 
 private:
@@ -302,7 +308,10 @@ void FindNumericColumns(DelimitedTable& table) {
 } // namespace
 
 std::optional<DelimitedTable> ReadDelimitedTable(std::string_view text) {
-    const std::vector<std::string> allLines = SplitIntoLines(text);
+    return ReadDelimitedLines(SplitIntoLines(text));
+}
+
+std::optional<DelimitedTable> ReadDelimitedLines(const std::vector<std::string>& allLines) {
     const std::vector<Line> lines = LinesWithText(allLines);
     const std::optional<Fit> fit = BestFit(lines);
     if (!fit)

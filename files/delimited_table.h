@@ -57,4 +57,7 @@ struct DelimitedTable {
 // Its time grows linearly with the text.
 std::optional<DelimitedTable> ReadDelimitedTable(std::string_view text);
 
+// The same for a text's lines, split as the data box splits them.
+std::optional<DelimitedTable> ReadDelimitedLines(const std::vector<std::string>& lines);
+
 } // namespace sorbix

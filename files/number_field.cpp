@@ -49,10 +49,12 @@ std::optional<std::string> WithoutSpaceGroups(std::string_view field) {
     return std::string(field);
 }
 
-bool ReadsAsNumber(std::string text, DecimalSign sign) {
-    if (sign == DecimalSign::Comma)
-        std::replace(text.begin(), text.end(), ',', '.');
-    return ReadNumber(text).has_value();
+bool ReadsAsNumber(const std::string& text, DecimalSign sign) {
+    if (sign == DecimalSign::Point || !Holds(text, ","))
+        return ReadNumber(text).has_value();
+    std::string withPoint = text;
+    std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+    return ReadNumber(withPoint).has_value();
 }
 
 } // namespace
@@ -78,12 +80,15 @@ bool IsNumberWithEitherSign(std::string_view field) {
 }
 
 SignHint HintOf(std::string_view field) {
+    if (!Holds(field, ",")) { // read alike with either sign
+        if (!IsNumber(field, DecimalSign::Point))
+            return SignHint::None;
+        return Holds(field, ".") ? SignHint::Point : SignHint::Neither;
+    }
     const bool withPoint = IsNumber(field, DecimalSign::Point);
     const bool withComma = IsNumber(field, DecimalSign::Comma);
     if (withPoint && withComma)
-        return Holds(field, ",")   ? SignHint::Either
-               : Holds(field, ".") ? SignHint::Point
-                                   : SignHint::Neither;
+        return SignHint::Either;
     if (withPoint)
         return SignHint::Point;
     return withComma ? SignHint::Comma : SignHint::None;

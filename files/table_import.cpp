@@ -32,13 +32,16 @@ constexpr std::size_t LongestDataLine = 256;
 // more pairs can never be run, and a box of 100,000 lines takes the text box a while to lay out.
 constexpr std::size_t MostDataLines = 255;
 
-// Whether a calculation run would read the text without an error of its reading.
-bool ReadsAsData(std::string_view text) {
-    std::vector<std::string> lines = SplitIntoLines(text);
-    if (std::any_of(lines.begin(), lines.end(),
+// A run stops at once on a data box of more lines: their indexes are bytes.
+constexpr std::size_t MostBoxLines = 256;
+
+// Whether a calculation run would read the text's lines without an error of its reading.
+bool ReadsAsData(const std::vector<std::string>& lines) {
+    if (lines.size() > MostBoxLines ||
+        std::any_of(lines.begin(), lines.end(),
                     [](const std::string& line) { return line.size() > LongestDataLine; }))
         return false;
-    return !DataReadingError(std::move(lines));
+    return !DataReadingError(lines);
 }
 
 // A table whose numbers the run would read otherwise than the file means them.
@@ -122,8 +125,9 @@ std::optional<std::string> DataReadingError(std::vector<std::string> lines) {
 
 std::optional<ImportedText> ImportDataText(const std::string& text, const std::string& name,
                                            const ColumnQuestion& ask) {
-    const std::optional<DelimitedTable> read = ReadDelimitedTable(text);
-    if (!SeparatesThousands(read) && ReadsAsData(text))
+    const std::vector<std::string> lines = SplitIntoLines(text);
+    const std::optional<DelimitedTable> read = ReadDelimitedLines(lines);
+    if (!SeparatesThousands(read) && ReadsAsData(lines))
         return ImportedText{text, std::nullopt};
     const DelimitedTable& table = TableOf(read, name);
     const bool twoColumns = table.numericColumns.size() == 2;

@@ -101,6 +101,8 @@ private:
 
 Fields SplitFields(std::string_view line, Delimiter delimiter) {
     Fields fields;
+    fields.reserve(static_cast<std::size_t>(
+        std::count(line.begin(), line.end(), DelimiterCharacter(delimiter)) + 1));
     for (FieldReader reader(line, delimiter); reader.HasMore();)
         fields.push_back(reader.Next());
     return fields;
@@ -191,6 +193,34 @@ std::optional<Fit> BestFit(const std::vector<Line>& lines) {
             best = fit;
     }
     return best;
+}
+
+// The first line with numbers in two of the columns where most lines of two numbers hold them:
+// a title such as "Mass 0.1 g, 298 K" above the names holds two numbers too, elsewhere. `split`
+// holds the fields of the lines from the first with two numbers on, comments left empty.
+std::size_t FirstRow(const std::vector<Fields>& split, std::size_t firstWithTwoNumbers) {
+    std::vector<std::vector<bool>> places(split.size());
+    std::vector<std::size_t> numbersInColumn;
+    std::size_t linesOfNumbers = 0;
+    for (std::size_t index = firstWithTwoNumbers; index < split.size(); ++index) {
+        for (const std::string& field : split[index])
+            places[index].push_back(IsNumberWithEitherSign(field));
+        if (std::count(places[index].begin(), places[index].end(), true) < 2)
+            continue;
+        ++linesOfNumbers;
+        numbersInColumn.resize(std::max(numbersInColumn.size(), places[index].size()));
+        for (std::size_t column = 0; column < places[index].size(); ++column)
+            numbersInColumn[column] += places[index][column];
+    }
+    for (std::size_t index = firstWithTwoNumbers; index < split.size(); ++index) {
+        std::size_t inColumnsOfNumbers = 0;
+        for (std::size_t column = 0; column < places[index].size(); ++column)
+            inColumnsOfNumbers +=
+                places[index][column] && 2 * numbersInColumn[column] >= linesOfNumbers;
+        if (inColumnsOfNumbers >= 2)
+            return index;
+    }
+    return firstWithTwoNumbers;
 }
 
 // The number of fields that most rows have.
@@ -319,10 +349,15 @@ std::optional<DelimitedTable> ReadDelimitedLines(const std::vector<std::string>&
 
     DelimitedTable table;
     table.delimiter = fit->delimiter;
+    std::vector<Fields> split(lines.size());
     for (std::size_t index = fit->firstRow; index < lines.size(); ++index)
         if (!lines[index].hash)
-            table.rows.push_back(SplitFields(lines[index].text, table.delimiter));
-    TakeLinesAboveRows(table, lines, fit->firstRow);
+            split[index] = SplitFields(lines[index].text, table.delimiter);
+    const std::size_t firstRow = FirstRow(split, fit->firstRow);
+    for (std::size_t index = firstRow; index < lines.size(); ++index)
+        if (!lines[index].hash)
+            table.rows.push_back(std::move(split[index]));
+    TakeLinesAboveRows(table, lines, firstRow);
     DecideDecimalSign(table);
     std::size_t columns = table.names.size();
     for (const Fields& row : table.rows)

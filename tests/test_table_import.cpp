@@ -277,6 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "AC-3,2024-03-12,11:05,n/a,,J. Smith\n",
                    nullptr, std::nullopt, "0.8 12.5\n2.4 18.7\n",
                    Expected{Comma, Point, 1, false, 0, {3, 4}, "Ce (mg/L)", "qe (mg/g)", 2, 1}},
+        ImportCase{
+            "TitleWithNumbersAboveSpacedColumns",
+            "Sample AC-1   mass 0.1 g   T 298 K\n  C       q\n  0.01    0.52\n  0.02    1.12\n"
+            "  0.04    1.55\n",
+            nullptr, std::nullopt, "0.01 0.52\n0.02 1.12\n0.04 1.55\n",
+            Expected{Spaces, Point, 2, false, 0, {0, 1}, "C", "q", 3, 0}},
         ImportCase{"SampleNamesWithSpaces",
                    "Sample name\tCe\tqe\nActivated carbon 1\t0.01\t0.52\n"
                    "Activated carbon 2\t0.02\t1.12\n",

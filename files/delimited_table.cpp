@@ -151,18 +151,18 @@ FieldCount CountFields(std::string_view line, Delimiter delimiter) {
     return count;
 }
 
-// How well the text fits a delimiter: its rows, the lines that hold two numbers at least, the
-// numbers in them and their other fields.
+// How well the text fits a delimiter: the lines of numbers, that hold two numbers at least,
+// the numbers in them and their other fields.
 struct Fit {
     Delimiter delimiter;
-    std::size_t firstRow = 0;
-    std::size_t rows = 0;
+    std::size_t firstLineOfNumbers = 0;
+    std::size_t linesOfNumbers = 0;
     std::size_t numbers = 0;
     std::size_t others = 0;
 
     bool BetterThan(const Fit& other) const {
-        if (rows != other.rows)
-            return rows > other.rows;
+        if (linesOfNumbers != other.linesOfNumbers)
+            return linesOfNumbers > other.linesOfNumbers;
         if (numbers != other.numbers)
             return numbers > other.numbers;
         return others < other.others;
@@ -177,8 +177,8 @@ Fit FitOf(Delimiter delimiter, const std::vector<Line>& lines) {
         const FieldCount count = CountFields(lines[index].text, delimiter);
         if (count.numbers < 2)
             continue;
-        fit.firstRow = std::min(fit.firstRow, index);
-        ++fit.rows;
+        fit.firstLineOfNumbers = std::min(fit.firstLineOfNumbers, index);
+        ++fit.linesOfNumbers;
         fit.numbers += count.numbers;
         fit.others += count.others;
     }
@@ -189,7 +189,7 @@ std::optional<Fit> BestFit(const std::vector<Line>& lines) {
     std::optional<Fit> best;
     for (const Delimiter delimiter : AllDelimiters) {
         const Fit fit = FitOf(delimiter, lines);
-        if (fit.rows > 0 && (!best || fit.BetterThan(*best)))
+        if (fit.linesOfNumbers > 0 && (!best || fit.BetterThan(*best)))
             best = fit;
     }
     return best;
@@ -198,11 +198,11 @@ std::optional<Fit> BestFit(const std::vector<Line>& lines) {
 // The first line with numbers in two of the columns where most lines of two numbers hold them:
 // a title such as "Mass 0.1 g, 298 K" above the names holds two numbers too, elsewhere. `split`
 // holds the fields of the lines from the first with two numbers on, comments left empty.
-std::size_t FirstRow(const std::vector<Fields>& split, std::size_t firstWithTwoNumbers) {
+std::size_t FirstRow(const std::vector<Fields>& split, std::size_t firstLineOfNumbers) {
     std::vector<std::vector<bool>> places(split.size());
     std::vector<std::size_t> numbersInColumn;
     std::size_t linesOfNumbers = 0;
-    for (std::size_t index = firstWithTwoNumbers; index < split.size(); ++index) {
+    for (std::size_t index = firstLineOfNumbers; index < split.size(); ++index) {
         for (const std::string& field : split[index])
             places[index].push_back(IsNumberWithEitherSign(field));
         if (std::count(places[index].begin(), places[index].end(), true) < 2)
@@ -212,7 +212,7 @@ std::size_t FirstRow(const std::vector<Fields>& split, std::size_t firstWithTwoN
         for (std::size_t column = 0; column < places[index].size(); ++column)
             numbersInColumn[column] += places[index][column];
     }
-    for (std::size_t index = firstWithTwoNumbers; index < split.size(); ++index) {
+    for (std::size_t index = firstLineOfNumbers; index < split.size(); ++index) {
         std::size_t inColumnsOfNumbers = 0;
         for (std::size_t column = 0; column < places[index].size(); ++column)
             inColumnsOfNumbers +=
@@ -220,7 +220,7 @@ std::size_t FirstRow(const std::vector<Fields>& split, std::size_t firstWithTwoN
         if (inColumnsOfNumbers >= 2)
             return index;
     }
-    return firstWithTwoNumbers;
+    return firstLineOfNumbers;
 }
 
 // The number of fields that most rows have.
@@ -350,10 +350,10 @@ std::optional<DelimitedTable> ReadDelimitedLines(const std::vector<std::string>&
     DelimitedTable table;
     table.delimiter = fit->delimiter;
     std::vector<Fields> split(lines.size());
-    for (std::size_t index = fit->firstRow; index < lines.size(); ++index)
+    for (std::size_t index = fit->firstLineOfNumbers; index < lines.size(); ++index)
         if (!lines[index].hash)
             split[index] = SplitFields(lines[index].text, table.delimiter);
-    const std::size_t firstRow = FirstRow(split, fit->firstRow);
+    const std::size_t firstRow = FirstRow(split, fit->firstLineOfNumbers);
     for (std::size_t index = firstRow; index < lines.size(); ++index)
         if (!lines[index].hash)
             table.rows.push_back(std::move(split[index]));

@@ -330,9 +330,15 @@ void FindNumericColumns(DelimitedTable& table) {
             table.thousandsSeparated = table.thousandsSeparated || *number != field;
         }
     }
-    for (std::size_t column = 0; column < table.ColumnCount(); ++column)
-        if (numbers[column] > 0 && 2 * numbers[column] >= filled[column])
-            table.numericColumns.push_back(column);
+    // A column of text with a number here and there is none, unless it is needed for two.
+    for (const bool mostlyNumbers : {true, false}) {
+        table.numericColumns.clear();
+        for (std::size_t column = 0; column < table.ColumnCount(); ++column)
+            if (numbers[column] > 0 && (!mostlyNumbers || 2 * numbers[column] >= filled[column]))
+                table.numericColumns.push_back(column);
+        if (table.numericColumns.size() >= 2)
+            return;
+    }
 }
 
 } // namespace

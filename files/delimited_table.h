@@ -32,8 +32,8 @@ struct DelimitedTable {
     // Every line from the first row of numbers on (comments and blank lines left out), as its
     // fields: unquoted, without the spaces around them, a row shorter than the widest as it is.
     std::vector<std::vector<std::string>> rows;
-    // The columns whose fields are numbers in at least half of the rows that fill them, in
-    // their order (counted from 0).
+    // The columns whose fields are numbers in at least half of the rows that fill them (where
+    // fewer than two are, those with a number at all), in their order, counted from 0.
     std::vector<std::size_t> numericColumns;
 
     std::size_t ColumnCount() const { return names.size(); }

@@ -130,6 +130,8 @@ std::optional<ImportedText> ImportDataText(const std::string& text, const std::s
     if (!SeparatesThousands(read) && ReadsAsData(lines))
         return ImportedText{text, std::nullopt};
     const DelimitedTable& table = TableOf(read, name);
+    if (table.numericColumns.size() < 2) // the decimal sign left too few numbers
+        throw ProgramError(NoPairsMessage, {name});
     const bool twoColumns = table.numericColumns.size() == 2;
     const std::optional<ColumnPair> columns =
         twoColumns ? GuessColumns(table) : ask(table, GuessColumns(table));

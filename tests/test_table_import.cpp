@@ -226,6 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"ThreeDecimalsAfterACommaThatTells", "C;G\n0,125;1,250\n0,250;2,500\n", nullptr,
                    std::nullopt, "0,125 1,250\n0,250 2,500\n",
                    Expected{Semicolon, DecimalComma, 1, false, 0, {0, 1}, "C", "G", 2, 0}},
+        ImportCase{"TheDecimalSignLeavesOneColumn", "1,5;2,5\n3.5;x\n4.5;y\n", nullptr,
+                   std::nullopt, "В файле «data.csv» не найдено пар чисел", std::nullopt},
+        ImportCase{"AColumnOfFewNumbersAmongTwo", "1 0.2\n2 x\n4 y\n", nullptr, std::nullopt,
+                   "1 0.2\n", Expected{Spaces, Point, 0, false, 0, {0, 1}, "", "", 1, 2}},
         ImportCase{"OnlyCommasOfThreeDigits", "C;G\n1,000;2,500\n2,000;3,125\n", nullptr,
                    std::nullopt,
                    "В файле «data.csv» запятая в числах вида «1,000» может быть и десятичным "

@@ -214,7 +214,8 @@ std::size_t FirstRow(const std::vector<Fields>& split, std::size_t firstLineOfNu
     }
     for (std::size_t index = firstLineOfNumbers; index < split.size(); ++index) {
         std::size_t inColumnsOfNumbers = 0;
-        for (std::size_t column = 0; column < places[index].size(); ++column)
+        const std::size_t columns = std::min(places[index].size(), numbersInColumn.size());
+        for (std::size_t column = 0; column < columns; ++column)
             inColumnsOfNumbers +=
                 places[index][column] && 2 * numbersInColumn[column] >= linesOfNumbers;
         if (inColumnsOfNumbers >= 2)

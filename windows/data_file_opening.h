@@ -18,9 +18,9 @@ class DataBox;
 // file; then, as after a cancelled choice of columns, the box keeps its text.
 void OpenDataFile(DataBox& box, const QString& path);
 
-// `sorbix FILE`: opens the first argument after the program's name in the main window's data
-// box. Further arguments are left alone, since the box holds one data text.
-void OpenCommandLineDataFile(const QStringList& arguments);
+// `sorbix FILE`: opens the first argument after the program's name in the data box. Further
+// arguments are left alone, since the box holds one data text.
+void OpenCommandLineDataFile(DataBox& box, const QStringList& arguments);
 
 // A file dragged onto the main window or the data box. AcceptDataFileDrag accepts a drag
 // (entering or moving) that carries a local file and lets it be copied; DropDataFile accepts

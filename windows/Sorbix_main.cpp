@@ -136,6 +136,7 @@ TForm1::TForm1(QWidget* parent)
            "синяя - по Чебышеву, зеленая - по квадратам отклонений"));
     Button1->setEnabled(false);
     setAcceptDrops(true);
+    sorbix::OpenDataFilesDroppedOn(*Memo1);
     CreateResultGrid();
     PlaceControls();
     SetTabOrder();

@@ -87,4 +87,9 @@ bool DropDataFile(DataBox& box, QDropEvent& event) {
     return true;
 }
 
+void OpenDataFilesDroppedOn(DataBox& box) {
+    box.TakeFileDrops(
+        {AcceptDataFileDrag, [&box](QDropEvent& event) { return DropDataFile(box, event); }});
+}
+
 } // namespace sorbix

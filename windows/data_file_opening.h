@@ -30,4 +30,7 @@ void OpenCommandLineDataFile(DataBox& box, const QStringList& arguments);
 bool AcceptDataFileDrag(QDropEvent& event);
 bool DropDataFile(DataBox& box, QDropEvent& event);
 
+// Has a data file dragged onto the box itself open in it, as one dropped on its window does.
+void OpenDataFilesDroppedOn(DataBox& box);
+
 } // namespace sorbix

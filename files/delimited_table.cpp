@@ -226,21 +226,13 @@ std::size_t FirstRow(const std::vector<Fields>& split, std::size_t firstLineOfNu
 
 // The number of fields that most rows have.
 std::size_t UsualWidth(const std::vector<Fields>& rows) {
-    std::vector<std::size_t> widths;
-    for (const Fields& row : rows)
-        widths.push_back(row.size());
-    std::sort(widths.begin(), widths.end());
-    std::size_t usual = 0;
-    std::size_t most = 0;
-    for (std::size_t start = 0, end; start < widths.size(); start = end) {
-        end = static_cast<std::size_t>(
-            std::upper_bound(widths.begin(), widths.end(), widths[start]) - widths.begin());
-        if (end - start > most) {
-            most = end - start;
-            usual = widths[start];
-        }
+    std::vector<std::size_t> rowsOfWidth;
+    for (const Fields& row : rows) {
+        rowsOfWidth.resize(std::max(rowsOfWidth.size(), row.size() + 1));
+        ++rowsOfWidth[row.size()];
     }
-    return usual;
+    return static_cast<std::size_t>(std::max_element(rowsOfWidth.begin(), rowsOfWidth.end()) -
+                                    rowsOfWidth.begin());
 }
 
 std::size_t FilledCount(const Fields& fields) {

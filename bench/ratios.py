@@ -71,7 +71,10 @@ def main(paths):
     ]
     # Files of the largest size read (1 MiB), imported or refused: seconds, not a ratio.
     for case in ("one_line_of_numbers", "one_line_of_words", "one_line_of_digits",
-                 "short_lines_of_pairs", "short_lines_of_words", "short_lines_windows_1251"):
+                 "short_lines_of_pairs", "short_lines_of_words", "short_lines_windows_1251",
+                 "one_line_of_quoted_thousands", "short_lines_of_samples_and_thousands",
+                 "wide_row_of_words_among_pairs", "wide_row_of_numbers_among_pairs",
+                 "long_cyrillic_name"):
         checks.append((f"import of 1 MiB, {case.replace('_', ' ')} (s)",
                        lambda case=case: time(f"DecodeAndImport/{case}", "real_time"), 0.5))
     checks.append(("desktop opens 1 MiB of 100,000 lines (s)",

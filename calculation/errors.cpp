@@ -14,6 +14,20 @@ const std::string* Placeholder(std::string_view pattern, std::size_t position,
     return &values[std::size_t(digit - '1')];
 }
 
+// The templates are written in Russian.
+std::string InRussian(const MessageTemplate& message) {
+    return message.text;
+}
+
+// The message filled in with its values, each in its form, in the language of `translation`.
+std::string FilledIn(const MessageTemplate& message, const std::vector<MessageValue>& values,
+                     const MessageTranslation& translation) {
+    std::vector<std::string> shown;
+    for (const MessageValue& value : values)
+        shown.push_back(value.form ? Filled(translation(*value.form), {value.text}) : value.text);
+    return Filled(translation(message), shown);
+}
+
 } // namespace
 
 std::string Filled(std::string_view pattern, const std::vector<std::string>& values) {
@@ -27,6 +41,21 @@ std::string Filled(std::string_view pattern, const std::vector<std::string>& val
         }
     }
     return message;
+}
+
+ProgramError::ProgramError(MessageTemplate message, const std::vector<MessageValue>& values)
+    : std::runtime_error(FilledIn(message, values, InRussian)), template_(message),
+      values_(values) {}
+
+std::vector<std::string> ProgramError::Values() const {
+    std::vector<std::string> texts;
+    for (const MessageValue& value : values_)
+        texts.push_back(value.text);
+    return texts;
+}
+
+std::string ProgramError::Translated(const MessageTranslation& translation) const {
+    return template_ ? FilledIn(*template_, values_, translation) : what();
 }
 
 void RaiseRangeCheck() {

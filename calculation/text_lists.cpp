@@ -23,8 +23,11 @@ namespace {
 constexpr std::string_view LineBreakCharacters[] = {"\r\n",   "\n",     "\r",
                                                     "\u2029", "\uFDD0", "\uFDD1"};
 
-// The length of the line break that starts the text, 0 if none does.
+// The length of the line break that starts the text, 0 if none does. Most characters are
+// told apart by their first byte, which begins no line break.
 std::size_t LineBreakLength(std::string_view text) {
+    if (text.empty() || std::string_view("\r\n\xE2\xEF").find(text[0]) == std::string_view::npos)
+        return 0;
     for (const std::string_view lineBreak : LineBreakCharacters)
         if (text.starts_with(lineBreak))
             return lineBreak.size();

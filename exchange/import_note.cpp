@@ -56,17 +56,19 @@ QString HeaderLine(const ImportSummary& table) {
 }
 
 QString TableNote(const QString& fileName, const ImportSummary& table) {
-    return QStringList{ImportNote::tr("Файл «%1» прочитан как таблица.").arg(fileName),
-                       ImportNote::tr("Разделитель: %1; десятичный знак: %2.")
-                           .arg(DelimiterName(table.delimiter), DecimalSignName(table.decimalSign)),
-                       HeaderLine(table),
-                       ImportNote::tr("C - столбец %1, G - столбец %2.")
-                           .arg(ColumnName(table.columns.c, table.cName),
-                                ColumnName(table.columns.g, table.gName)),
-                       ImportNote::tr("Взято пар: %1; пропущено строк без чисел: %2.")
-                           .arg(table.pairs)
-                           .arg(table.rowsLeftOut)}
-        .join(QLatin1Char('\n'));
+    QStringList lines{ImportNote::tr("Файл «%1» прочитан как таблица.").arg(fileName),
+                      ImportNote::tr("Разделитель: %1; десятичный знак: %2.")
+                          .arg(DelimiterName(table.delimiter), DecimalSignName(table.decimalSign)),
+                      HeaderLine(table),
+                      ImportNote::tr("C - столбец %1, G - столбец %2.")
+                          .arg(ColumnName(table.columns.c, table.cName),
+                               ColumnName(table.columns.g, table.gName))};
+    if (table.swappedByNames)
+        lines << ImportNote::tr("По названиям столбцов C и G взяты в обратном порядке.");
+    lines << ImportNote::tr("Взято пар: %1; пропущено строк без пары чисел: %2.")
+                 .arg(table.pairs)
+                 .arg(table.rowsLeftOut);
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Looks like a tooltip, but stays until its time is up or it is clicked: a tooltip goes at

@@ -13,7 +13,7 @@ class DataBox;
 
 // What opening a file did, in a few short lines: that its text went in unchanged, or how it was
 // read as a table (delimiter, decimal sign, header and comment lines, the columns taken for C
-// and G, the pairs taken and the rows left out).
+// and G and whether their names swapped them, the pairs taken and the rows left out).
 QString ImportNoteText(const QString& fileName, const std::optional<ImportSummary>& table);
 
 // The note stays on the data box as its tooltip and status tip until the next file. A note of

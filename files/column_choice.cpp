@@ -1,5 +1,6 @@
 #include "column_choice.h"
 
+#include "column_heading.h"
 #include "errors.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ constexpr MessageTemplate NoSuchColumnMessage =
     SORBIX_TRANSLATABLE("ColumnChoice", "В файле «%1» нет столбца %2");
 constexpr MessageTemplate SameColumnMessage =
     SORBIX_TRANSLATABLE("ColumnChoice", "Для C и G выбран один и тот же столбец %2 файла «%1»");
+// A column's name in a message, %1 standing for the name.
+constexpr MessageTemplate ColumnNameForm = SORBIX_TRANSLATABLE("ColumnChoice", "«%1»");
 
 // Lower case for the names' Latin and Cyrillic letters, in UTF-8; anything else stays. Written
 // here because the standard library's case mapping depends on the process's locale, and the
@@ -44,18 +47,28 @@ std::string LowerCase(std::string_view text) {
 
 // The Cyrillic letters that look like the Latin ones of the short names, as Russian keyboards
 // type them: "Се" and "Ce" are the same name to the user.
-std::string LatinLookalikes(std::string text) {
+std::string LatinLookalikes(std::string_view text) {
     constexpr std::array<std::pair<std::string_view, char>, 5> Lookalikes = {
         {{"а", 'a'}, {"с", 'c'}, {"е", 'e'}, {"р", 'p'}, {"о", 'o'}}};
-    for (const auto& [cyrillic, latin] : Lookalikes)
-        for (std::size_t at; (at = text.find(cyrillic)) != std::string::npos;)
-            text.replace(at, cyrillic.size(), 1, latin);
-    return text;
+    std::string latin;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lookalike =
+            std::find_if(Lookalikes.begin(), Lookalikes.end(),
+                         [&](const auto& pair) { return text.substr(at).starts_with(pair.first); });
+        if (lookalike == Lookalikes.end()) {
+            latin += text[at++];
+        } else {
+            latin += lookalike->second;
+            at += lookalike->first.size();
+        }
+    }
+    return latin;
 }
 
-// The name without the units after it: "Ce, мг/л" and "Ce (mg/l)" are "ce".
+// The quantity's name without its unit, in lower case: "Ce, мг/л", "Ce (mg/l)" and "Ce/(mg/l)"
+// are "ce".
 std::string Word(std::string_view name) {
-    const std::string lower = LowerCase(name);
+    const std::string lower = LowerCase(ReadHeading(name).name);
     return lower.substr(0, lower.find_first_of(" ,([_"));
 }
 
@@ -111,9 +124,14 @@ std::optional<ColumnSelector> ParseSelector(std::string_view text) {
 std::size_t ResolveColumn(const DelimitedTable& table, const ColumnSelector& selector,
                           const std::string& fileName) {
     if (selector.number == 0) {
-        const auto named = std::find(table.names.begin(), table.names.end(), selector.name);
+        auto named = std::find(table.names.begin(), table.names.end(), selector.name);
         if (named == table.names.end())
-            throw ProgramError(NoSuchColumnMessage, {fileName, "«" + selector.name + "»"});
+            named = std::find_if(table.names.begin(), table.names.end(), [&](const auto& name) {
+                return ReadHeading(name).name == selector.name;
+            });
+        if (named == table.names.end())
+            throw ProgramError(NoSuchColumnMessage,
+                               {fileName, MessageValue(ColumnNameForm, selector.name)});
         return static_cast<std::size_t>(named - table.names.begin());
     }
     if (selector.number > table.ColumnCount())
@@ -156,9 +174,10 @@ ColumnPair ResolveColumns(const DelimitedTable& table, const ColumnRequest& requ
     return columns;
 }
 
-std::string ColumnLabel(const DelimitedTable& table, std::size_t column) {
+MessageValue ColumnLabel(const DelimitedTable& table, std::size_t column) {
     const std::string& name = table.names[column];
-    return name.empty() ? std::to_string(column + 1) : "«" + name + "»";
+    return name.empty() ? MessageValue(std::to_string(column + 1))
+                        : MessageValue(ColumnNameForm, name);
 }
 
 } // namespace sorbix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delimited_table.h"
+#include "errors.h"
 
 #include <cstddef>
 #include <optional>
@@ -19,10 +20,12 @@ struct ColumnPair {
 // The columns that the names point to, among the numeric columns: C by a name such as "C",
 // "Ce", "Cр", "conc…", "концентр…" or "p/p0" (not an initial concentration such as "C0"), G by
 // "G", "q", "qe", "a", "адсорб…" or "adsorb…", in any case and with units after them ("Ce,
-// мг/л", "qe (mg/g)"). A column that no name points to is the first numeric column left.
+// мг/л", "qe (mg/g)", "q/(mg/g)"). A column that no name points to is the first numeric column
+// left.
 ColumnPair GuessColumns(const DelimitedTable& table);
 
-// A column as a command line names it: by its number, counted from 1, or else by its name.
+// A column as a command line names it: by its number, counted from 1, or else by its name, the
+// whole heading or the quantity without its unit ("Ce" for "Ce, мг/л").
 struct ColumnSelector {
     std::size_t number = 0; // 0: by name
     std::string name;
@@ -45,6 +48,6 @@ ColumnPair ResolveColumns(const DelimitedTable& table, const ColumnRequest& requ
                           const std::string& fileName);
 
 // A column as messages name it: «its name», or its number from 1 where it has no name.
-std::string ColumnLabel(const DelimitedTable& table, std::size_t column);
+MessageValue ColumnLabel(const DelimitedTable& table, std::size_t column);
 
 } // namespace sorbix

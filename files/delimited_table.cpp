@@ -1,6 +1,6 @@
 #include "delimited_table.h"
 
-#include "parse_number.h"
+#include "column_heading.h"
 #include "text_lists.h"
 
 #include <algorithm>
@@ -26,8 +26,10 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-bool IsSkipped(std::string_view line) {
-    return Trimmed(line).empty() || Trimmed(line).front() == '#';
+std::string WithoutSpacesAround(std::string field) {
+    field.erase(std::min(field.size(), field.find_last_not_of(" \t") + 1));
+    field.erase(0, std::min(field.size(), field.find_first_not_of(" \t")));
+    return field;
 }
 
 char DelimiterCharacter(Delimiter delimiter) {
@@ -71,7 +73,7 @@ public:
                     quoted = false;
             } else if (c == separator_) {
                 SkipRestOfSpaceRun();
-                return std::string(Trimmed(field));
+                return WithoutSpacesAround(std::move(field));
             } else if (c == '"' && Trimmed(field).empty()) {
                 quoted = true;
                 field.clear();
@@ -80,7 +82,7 @@ public:
             }
         }
         finished_ = true;
-        return std::string(Trimmed(field));
+        return WithoutSpacesAround(std::move(field));
     }
 
 private:
@@ -99,175 +101,270 @@ private:
 
 Fields SplitFields(std::string_view line, Delimiter delimiter) {
     Fields fields;
+    fields.reserve(static_cast<std::size_t>(
+        std::count(line.begin(), line.end(), DelimiterCharacter(delimiter)) + 1));
     for (FieldReader reader(line, delimiter); reader.HasMore();)
         fields.push_back(reader.Next());
     return fields;
 }
 
-// While the delimiter is being chosen the decimal sign is not known yet: with a delimiter other
-// than the comma, a field with a decimal comma is a number too.
-DecimalSign SignsAllowedWith(Delimiter delimiter) {
-    return delimiter == Delimiter::Comma ? DecimalSign::Point : DecimalSign::Comma;
-}
-
-// A line without the delimiter is one field, which is no numeric row; most lines are not
+// A line without the delimiter is one field, which is no row of numbers; most lines are not
 // even split for most delimiters.
-bool MayBeNumericRow(std::string_view line, Delimiter delimiter) {
+bool MayHoldTwoFields(std::string_view line, Delimiter delimiter) {
     if (delimiter == Delimiter::Spaces)
         return Trimmed(line).find(' ') != std::string_view::npos;
     return line.find(DelimiterCharacter(delimiter)) != std::string_view::npos;
 }
 
-// A numeric row: its fields are numbers or empty, two numbers at least. The fields are read
-// only up to the first that is neither.
-bool IsNumericLine(std::string_view line, Delimiter delimiter) {
-    if (!MayBeNumericRow(line, delimiter))
-        return false;
-    const DecimalSign sign = SignsAllowedWith(delimiter);
-    std::size_t numbers = 0;
-    for (FieldReader reader(line, delimiter); reader.HasMore();) {
-        const std::string field = reader.Next();
-        if (field.empty())
-            continue;
-        if (!IsNumber(field, sign))
-            return false;
-        ++numbers;
-    }
-    return numbers >= 2;
-}
-
-// How well the data fits a delimiter: the line where its numeric rows begin, and how many of
-// the lines from there on are numeric rows.
-struct Fit {
-    Delimiter delimiter;
-    std::size_t firstNumericRow = 0;
-    std::size_t numericRows = 0;
+// A line of the text that holds something.
+struct Line {
+    std::string_view text;
+    bool hash; // begins with "#": a comment, or a header line
 };
 
-Fit FitOf(Delimiter delimiter, const std::vector<std::string_view>& lines) {
-    Fit fit{delimiter, lines.size(), 0};
+std::vector<Line> LinesWithText(const std::vector<std::string>& lines) {
+    std::vector<Line> kept;
+    for (const std::string& line : lines)
+        if (const std::string_view text = Trimmed(line); !text.empty())
+            kept.push_back({line, text.front() == '#'});
+    return kept;
+}
+
+// A line's fields that are numbers (with either decimal sign), and those that hold anything
+// else.
+struct FieldCount {
+    std::size_t numbers = 0;
+    std::size_t others = 0;
+};
+
+FieldCount CountFields(std::string_view line, Delimiter delimiter) {
+    FieldCount count;
+    if (!MayHoldTwoFields(line, delimiter))
+        return count;
+    for (FieldReader reader(line, delimiter); reader.HasMore();) {
+        const std::string field = reader.Next();
+        if (IsNumberWithEitherSign(field))
+            ++count.numbers;
+        else if (!field.empty())
+            ++count.others;
+    }
+    return count;
+}
+
+// How well the text fits a delimiter: the lines of numbers, that hold two numbers at least,
+// the numbers in them and their other fields.
+struct Fit {
+    Delimiter delimiter;
+    std::size_t firstLineOfNumbers = 0;
+    std::size_t linesOfNumbers = 0;
+    std::size_t numbers = 0;
+    std::size_t others = 0;
+
+    bool BetterThan(const Fit& other) const {
+        if (linesOfNumbers != other.linesOfNumbers)
+            return linesOfNumbers > other.linesOfNumbers;
+        if (numbers != other.numbers)
+            return numbers > other.numbers;
+        return others < other.others;
+    }
+};
+
+Fit FitOf(Delimiter delimiter, const std::vector<Line>& lines) {
+    Fit fit{delimiter, lines.size()};
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (!IsNumericLine(lines[index], delimiter))
+        if (lines[index].hash)
             continue;
-        fit.firstNumericRow = std::min(fit.firstNumericRow, index);
-        ++fit.numericRows;
+        const FieldCount count = CountFields(lines[index].text, delimiter);
+        if (count.numbers < 2)
+            continue;
+        fit.firstLineOfNumbers = std::min(fit.firstLineOfNumbers, index);
+        ++fit.linesOfNumbers;
+        fit.numbers += count.numbers;
+        fit.others += count.others;
     }
     return fit;
 }
 
-// The data decides: the most numeric rows, the earlier delimiter of the list on a tie.
-std::optional<Fit> BestFit(const std::vector<std::string_view>& lines) {
+std::optional<Fit> BestFit(const std::vector<Line>& lines) {
     std::optional<Fit> best;
     for (const Delimiter delimiter : AllDelimiters) {
         const Fit fit = FitOf(delimiter, lines);
-        if (fit.numericRows > 0 && (!best || fit.numericRows > best->numericRows))
+        if (fit.linesOfNumbers > 0 && (!best || fit.BetterThan(*best)))
             best = fit;
     }
     return best;
 }
 
-DecimalSign SignOfTheData(const std::vector<Fields>& rows, Delimiter delimiter) {
-    if (delimiter == Delimiter::Comma)
-        return DecimalSign::Point;
-    for (const Fields& row : rows)
-        for (const std::string& field : row)
-            if (field.find(',') != std::string::npos && IsNumber(field, DecimalSign::Comma))
-                return DecimalSign::Comma;
-    return DecimalSign::Point;
+// The first line with numbers in two of the columns where most lines of two numbers hold them:
+// a title such as "Mass 0.1 g, 298 K" above the names holds two numbers too, elsewhere. `split`
+// holds the fields of the lines from the first with two numbers on, comments left empty.
+std::size_t FirstRow(const std::vector<Fields>& split, std::size_t firstLineOfNumbers) {
+    std::vector<std::vector<bool>> places(split.size());
+    std::vector<std::size_t> numbersInColumn;
+    std::size_t linesOfNumbers = 0;
+    for (std::size_t index = firstLineOfNumbers; index < split.size(); ++index) {
+        for (const std::string& field : split[index])
+            places[index].push_back(IsNumberWithEitherSign(field));
+        if (std::count(places[index].begin(), places[index].end(), true) < 2)
+            continue;
+        ++linesOfNumbers;
+        numbersInColumn.resize(std::max(numbersInColumn.size(), places[index].size()));
+        for (std::size_t column = 0; column < places[index].size(); ++column)
+            numbersInColumn[column] += places[index][column];
+    }
+    for (std::size_t index = firstLineOfNumbers; index < split.size(); ++index) {
+        std::size_t inColumnsOfNumbers = 0;
+        const std::size_t columns = std::min(places[index].size(), numbersInColumn.size());
+        for (std::size_t column = 0; column < columns; ++column)
+            inColumnsOfNumbers +=
+                places[index][column] && 2 * numbersInColumn[column] >= linesOfNumbers;
+        if (inColumnsOfNumbers >= 2)
+            return index;
+    }
+    return firstLineOfNumbers;
 }
 
-std::size_t CharacterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+// The number of fields that most rows have.
+std::size_t UsualWidth(const std::vector<Fields>& rows) {
+    std::vector<std::size_t> rowsOfWidth;
+    for (const Fields& row : rows) {
+        rowsOfWidth.resize(std::max(rowsOfWidth.size(), row.size() + 1));
+        ++rowsOfWidth[row.size()];
+    }
+    return static_cast<std::size_t>(std::max_element(rowsOfWidth.begin(), rowsOfWidth.end()) -
+                                    rowsOfWidth.begin());
 }
 
-// A unit such as "(мг/л)", "[mmol/g]", "ммоль/г" or "%": in brackets, or one short word made of a
-// ratio, a percentage or degrees. "C, мг/л" or "C/(mg/l)" name a quantity, not a unit.
-bool IsUnit(std::string_view field) {
-    if ((field.starts_with('(') && field.ends_with(')')) ||
-        (field.starts_with('[') && field.ends_with(']')))
-        return true;
-    return CharacterCount(field) <= 12 && field.find_first_of(" ([") == std::string_view::npos &&
-           (field.find('/') != std::string_view::npos ||
-            field.find('%') != std::string_view::npos || field.find("°") != std::string_view::npos);
+std::size_t FilledCount(const Fields& fields) {
+    return static_cast<std::size_t>(std::count_if(
+        fields.begin(), fields.end(), [](const std::string& field) { return !field.empty(); }));
+}
+
+// A spreadsheet's heading of a first column named "#" ("#;Ce;qe"), not a comment.
+bool IsHeaderLineOfHashes(const Fields& fields, std::size_t rowWidth) {
+    return fields.size() == rowWidth && FilledCount(fields) >= 2;
 }
 
 bool IsUnitsLine(const Fields& fields) {
-    bool anyUnit = false;
-    for (const std::string& field : fields) {
-        if (field.empty())
-            continue;
-        if (!IsUnit(field))
-            return false;
-        anyUnit = true;
-    }
-    return anyUnit;
+    return FilledCount(fields) > 0 &&
+           std::all_of(fields.begin(), fields.end(),
+                       [](const std::string& field) { return field.empty() || IsUnit(field); });
+}
+
+// A line that names columns: two fields at least, not a title.
+bool IsNamesLine(const Fields& fields) {
+    return FilledCount(fields) >= 2;
 }
 
 void TakeHeader(DelimitedTable& table, const std::vector<Fields>& header) {
     table.headerLines = header.size();
     if (header.empty())
         return;
-    table.unitsLine = header.size() >= 2 && IsUnitsLine(header.back());
+    table.unitsLine =
+        header.size() >= 2 && IsUnitsLine(header.back()) && IsNamesLine(header[header.size() - 2]);
     table.names = header[header.size() - (table.unitsLine ? 2 : 1)];
+    if (table.unitsLine)
+        table.units = header.back();
 }
 
+// The comments and the header above the rows; the comments among the rows.
+void TakeLinesAboveRows(DelimitedTable& table, const std::vector<Line>& lines,
+                        std::size_t firstRow) {
+    const std::size_t rowWidth = UsualWidth(table.rows);
+    std::vector<Fields> header;
+    for (std::size_t index = 0; index < firstRow; ++index) {
+        Fields fields = SplitFields(lines[index].text, table.delimiter);
+        if (lines[index].hash && !IsHeaderLineOfHashes(fields, rowWidth))
+            ++table.commentLines;
+        else
+            header.push_back(std::move(fields));
+    }
+    table.commentLines += static_cast<std::size_t>(
+        std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(firstRow), lines.end(),
+                      [](const Line& line) { return line.hash; }));
+    TakeHeader(table, header);
+}
+
+// Once for the whole table: a field that may read either way does not decide, nor does a
+// minority of fields.
+void DecideDecimalSign(DelimitedTable& table) {
+    std::size_t points = 0;
+    std::size_t commas = 0;
+    std::string either;
+    for (const Fields& row : table.rows) {
+        for (const std::string& field : row) {
+            const SignHint hint = HintOf(field);
+            points += hint == SignHint::Point;
+            commas += hint == SignHint::Comma;
+            if (hint == SignHint::Either && either.empty())
+                either = field;
+        }
+    }
+    table.decimalSign = commas > points ? DecimalSign::Comma : DecimalSign::Point;
+    if (points == 0 && commas == 0)
+        table.undecidedNumber = either;
+}
+
+// One pass over the fields, so that a wide row among many short ones costs no more than its
+// fields.
 void FindNumericColumns(DelimitedTable& table) {
-    for (std::size_t column = 0; column < table.ColumnCount(); ++column) {
-        const bool numeric =
-            std::any_of(table.rows.begin(), table.rows.end(), [&](const Fields& row) {
-                return column < row.size() && IsNumber(row[column], table.decimalSign);
-            });
-        if (numeric)
-            table.numericColumns.push_back(column);
+    std::vector<std::size_t> numbers(table.ColumnCount());
+    std::vector<std::size_t> filled(table.ColumnCount());
+    for (const Fields& row : table.rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            const std::string& field = row[column];
+            if (field.empty())
+                continue;
+            ++filled[column];
+            const std::optional<std::string> number = DataBoxNumber(field, table.decimalSign);
+            if (!number)
+                continue;
+            ++numbers[column];
+            table.thousandsSeparated = table.thousandsSeparated || *number != field;
+        }
+    }
+    // A column of text with a number here and there is none, unless it is needed for two.
+    for (const bool mostlyNumbers : {true, false}) {
+        table.numericColumns.clear();
+        for (std::size_t column = 0; column < table.ColumnCount(); ++column)
+            if (numbers[column] > 0 && (!mostlyNumbers || 2 * numbers[column] >= filled[column]))
+                table.numericColumns.push_back(column);
+        if (table.numericColumns.size() >= 2)
+            return;
     }
 }
 
 } // namespace
 
 std::optional<DelimitedTable> ReadDelimitedTable(std::string_view text) {
-    const std::vector<std::string> allLines = SplitIntoLines(text);
-    std::vector<std::string_view> lines;
-    std::size_t commentLines = 0;
-    for (const std::string& line : allLines) {
-        if (!IsSkipped(line))
-            lines.push_back(line);
-        else if (!Trimmed(line).empty())
-            ++commentLines;
-    }
+    return ReadDelimitedLines(SplitIntoLines(text));
+}
+
+std::optional<DelimitedTable> ReadDelimitedLines(const std::vector<std::string>& allLines) {
+    const std::vector<Line> lines = LinesWithText(allLines);
     const std::optional<Fit> fit = BestFit(lines);
     if (!fit)
         return std::nullopt;
 
     DelimitedTable table;
     table.delimiter = fit->delimiter;
-    table.commentLines = commentLines;
-    std::vector<Fields> header;
-    for (std::size_t index = 0; index < fit->firstNumericRow; ++index)
-        header.push_back(SplitFields(lines[index], table.delimiter));
-    TakeHeader(table, header);
-    for (std::size_t index = fit->firstNumericRow; index < lines.size(); ++index)
-        table.rows.push_back(SplitFields(lines[index], table.delimiter));
-    table.decimalSign = SignOfTheData(table.rows, table.delimiter);
+    std::vector<Fields> split(lines.size());
+    for (std::size_t index = fit->firstLineOfNumbers; index < lines.size(); ++index)
+        if (!lines[index].hash)
+            split[index] = SplitFields(lines[index].text, table.delimiter);
+    const std::size_t firstRow = FirstRow(split, fit->firstLineOfNumbers);
+    for (std::size_t index = firstRow; index < lines.size(); ++index)
+        if (!lines[index].hash)
+            table.rows.push_back(std::move(split[index]));
+    TakeLinesAboveRows(table, lines, firstRow);
+    DecideDecimalSign(table);
     std::size_t columns = table.names.size();
     for (const Fields& row : table.rows)
         columns = std::max(columns, row.size());
     table.names.resize(columns);
+    table.units.resize(columns);
     FindNumericColumns(table);
     return table;
-}
-
-// With the decimal comma every comma reads as a point, which the run's clean-up makes of it;
-// with the point a comma is no part of a number.
-bool IsNumber(std::string_view field, DecimalSign sign) {
-    if (field.empty())
-        return false;
-    std::string text(field);
-    if (sign == DecimalSign::Comma)
-        std::replace(text.begin(), text.end(), ',', '.');
-    else if (text.find(',') != std::string::npos)
-        return false;
-    return ReadNumber(text).has_value();
 }
 
 } // namespace sorbix

@@ -17,6 +17,11 @@ constexpr MessageTemplate NoPairsInColumnsMessage =
     SORBIX_TRANSLATABLE("TableImport", "В столбцах %2 и %3 файла «%1» нет пар чисел");
 constexpr MessageTemplate TooManyPairsMessage = SORBIX_TRANSLATABLE(
     "TableImport", "В файле «%1» больше %2 пар чисел, а расчет читает не больше %2 строк");
+// %2 is a number of the file, as it writes it.
+constexpr MessageTemplate UndecidedCommaMessage = SORBIX_TRANSLATABLE(
+    "TableImport", "В файле «%1» запятая в числах вида «%2» может быть и десятичным знаком, и "
+                   "разделителем тысяч: сохраните таблицу без разделителей тысяч или с "
+                   "десятичной точкой");
 
 // The run's clean-up rewrites a line once for every comma and tab in it and sweeps all lines
 // once for every leading space, so its work grows with the square of a line's length. A line of
@@ -27,20 +32,29 @@ constexpr std::size_t LongestDataLine = 256;
 // more pairs can never be run, and a box of 100,000 lines takes the text box a while to lay out.
 constexpr std::size_t MostDataLines = 255;
 
-// Whether a calculation run would read the text without an error of its reading.
-bool ReadsAsData(std::string_view text) {
-    std::vector<std::string> lines = SplitIntoLines(text);
-    if (std::any_of(lines.begin(), lines.end(),
+// A run stops at once on a data box of more lines: their indexes are bytes.
+constexpr std::size_t MostBoxLines = 256;
+
+// Whether a calculation run would read the text's lines without an error of its reading.
+bool ReadsAsData(const std::vector<std::string>& lines) {
+    if (lines.size() > MostBoxLines ||
+        std::any_of(lines.begin(), lines.end(),
                     [](const std::string& line) { return line.size() > LongestDataLine; }))
         return false;
-    return !DataReadingError(std::move(lines));
+    return !DataReadingError(lines);
 }
 
-DelimitedTable TableOf(const std::string& text, const std::string& name) {
-    std::optional<DelimitedTable> table = ReadDelimitedTable(text);
+// A table whose numbers the run would read otherwise than the file means them.
+bool SeparatesThousands(const std::optional<DelimitedTable>& table) {
+    return table && (table->thousandsSeparated || !table->undecidedNumber.empty());
+}
+
+const DelimitedTable& TableOf(const std::optional<DelimitedTable>& table, const std::string& name) {
     if (!table)
         throw ProgramError(NoPairsMessage, {name});
-    return std::move(*table);
+    if (!table->undecidedNumber.empty())
+        throw ProgramError(UndecidedCommaMessage, {name, table->undecidedNumber});
+    return *table;
 }
 
 // The data box's lines are read with the comma as a decimal point everywhere but in a line's
@@ -51,20 +65,38 @@ std::string FirstNumberOfALine(std::string number) {
     return number;
 }
 
+// A row's number in a column, as the data box takes it; none where the row has none there.
+std::optional<std::string> NumberIn(const std::vector<std::string>& row, std::size_t column,
+                                    DecimalSign sign) {
+    return column < row.size() ? DataBoxNumber(row[column], sign) : std::nullopt;
+}
+
+ImportSummary SummaryOf(const DelimitedTable& table, ColumnPair columns) {
+    ImportSummary summary;
+    summary.delimiter = table.delimiter;
+    summary.decimalSign = table.decimalSign;
+    summary.headerLines = table.headerLines;
+    summary.unitsLine = table.unitsLine;
+    summary.commentLines = table.commentLines;
+    summary.columns = columns;
+    summary.cName = table.names[columns.c];
+    summary.gName = table.names[columns.g];
+    summary.cHeading = ReadHeading(table.names[columns.c], table.units[columns.c]);
+    summary.gHeading = ReadHeading(table.names[columns.g], table.units[columns.g]);
+    return summary;
+}
+
 ImportedText Converted(const DelimitedTable& table, ColumnPair columns, const std::string& name) {
-    ImportSummary summary{table.delimiter,        table.decimalSign,     table.headerLines,
-                          table.unitsLine,        table.commentLines,    columns,
-                          table.names[columns.c], table.names[columns.g]};
+    ImportSummary summary = SummaryOf(table, columns);
     std::string text;
     for (const std::vector<std::string>& row : table.rows) {
-        const bool taken = std::max(columns.c, columns.g) < row.size() &&
-                           IsNumber(row[columns.c], table.decimalSign) &&
-                           IsNumber(row[columns.g], table.decimalSign);
-        if (!taken) {
+        const std::optional<std::string> c = NumberIn(row, columns.c, table.decimalSign);
+        const std::optional<std::string> g = NumberIn(row, columns.g, table.decimalSign);
+        if (!c || !g) {
             ++summary.rowsLeftOut;
             continue;
         }
-        text += FirstNumberOfALine(row[columns.c]) + ' ' + row[columns.g] + '\n';
+        text += FirstNumberOfALine(*c) + ' ' + *g + '\n';
         ++summary.pairs;
     }
     if (summary.pairs == 0)
@@ -93,20 +125,27 @@ std::optional<std::string> DataReadingError(std::vector<std::string> lines) {
 
 std::optional<ImportedText> ImportDataText(const std::string& text, const std::string& name,
                                            const ColumnQuestion& ask) {
-    if (ReadsAsData(text))
+    const std::vector<std::string> lines = SplitIntoLines(text);
+    const std::optional<DelimitedTable> read = ReadDelimitedLines(lines);
+    if (!SeparatesThousands(read) && ReadsAsData(lines))
         return ImportedText{text, std::nullopt};
-    const DelimitedTable table = TableOf(text, name);
-    const std::vector<std::size_t>& numeric = table.numericColumns;
+    const DelimitedTable& table = TableOf(read, name);
+    if (table.numericColumns.size() < 2) // the decimal sign left too few numbers
+        throw ProgramError(NoPairsMessage, {name});
+    const bool twoColumns = table.numericColumns.size() == 2;
     const std::optional<ColumnPair> columns =
-        numeric.size() == 2 ? ColumnPair{numeric[0], numeric[1]} : ask(table, GuessColumns(table));
+        twoColumns ? GuessColumns(table) : ask(table, GuessColumns(table));
     if (!columns)
         return std::nullopt;
-    return Converted(table, *columns, name);
+    ImportedText imported = Converted(table, *columns, name);
+    imported.table->swappedByNames = twoColumns && columns->c > columns->g;
+    return imported;
 }
 
 ImportedText ImportColumns(const std::string& text, const std::string& name,
                            const ColumnRequest& request) {
-    const DelimitedTable table = TableOf(text, name);
+    const std::optional<DelimitedTable> read = ReadDelimitedTable(text);
+    const DelimitedTable& table = TableOf(read, name);
     return Converted(table, ResolveColumns(table, request, name), name);
 }
 

@@ -186,6 +186,12 @@ void DataFileTest::fileFillsTheBoxAsAPasteWould_data() {
          "\xD0\xA1;G\r\n0,01;0,52\r\n0,02;1,12\r\n",
          {"0,01 0,52", "0,02 1,12"},
          QStringLiteral("Разделитель: точка с запятой; десятичный знак: запятая.")},
+        {"columns swapped by their names, a row without its pair",
+         "q (mg/g);Ce (mg/L)\r\n0,52;0,01\r\n1,12;0,02\r\n1,55;н/д\r\n",
+         {"0,01 0,52", "0,02 1,12"},
+         QStringLiteral("C - столбец 2 «Ce (mg/L)», G - столбец 1 «q (mg/g)».\n"
+                        "По названиям столбцов C и G взяты в обратном порядке.\n"
+                        "Взято пар: 2; пропущено строк без пары чисел: 1.")},
     };
     for (const auto& way : Ways)
         for (const auto& file : files)

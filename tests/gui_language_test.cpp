@@ -277,25 +277,36 @@ void LanguageTest::errorBoxesSpeakTheLanguage_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("missingFile");
     QTest::addColumn<QString>("emptyRun");
+    QTest::addColumn<QString>("emptyColumns");
     QTest::newRow("Russian") << Language::Russian
                              << QStringLiteral("Не удалось прочитать файл «нет %2 файла.txt».")
-                             << QStringLiteral("Range check error.");
-    QTest::newRow("English") << Language::English
-                             << QStringLiteral("Could not read the file “нет %2 файла.txt”.")
-                             << QStringLiteral("Range check error.");
+                             << QStringLiteral("Range check error.")
+                             << QStringLiteral("В столбцах «Ce» и 3 файла «t.csv» нет пар чисел.");
+    QTest::newRow("English")
+        << Language::English << QStringLiteral("Could not read the file “нет %2 файла.txt”.")
+        << QStringLiteral("Range check error.")
+        << QStringLiteral("Columns “Ce” and 3 of the file “t.csv” hold no pairs of numbers.");
 }
 
 void LanguageTest::errorBoxesSpeakTheLanguage() {
     QFETCH(Language, language);
     QFETCH(QString, missingFile);
     QFETCH(QString, emptyRun);
+    QFETCH(QString, emptyColumns);
     MakeWindows(language);
     QStringList boxes;
     sorbix::SetErrorBoxPresenter([&](const QString& text) { boxes << text; });
     sorbix::OpenDataFile(*Form1->Memo1, QStringLiteral("нет %2 файла.txt"));
     Form1->Button1Click();
+    // Columns that the dialog may choose, with no row that holds numbers in both.
+    sorbix::RunHandler([] {
+        sorbix::ImportDataText("C0;Ce;\n1;2;\n3;;4\n5;6;\n", "t.csv",
+                               [](const sorbix::DelimitedTable&, sorbix::ColumnPair) {
+                                   return std::optional(sorbix::ColumnPair{1, 2});
+                               });
+    });
     sorbix::SetErrorBoxPresenter({});
-    QCOMPARE(boxes, (QStringList{missingFile, emptyRun}));
+    QCOMPARE(boxes, (QStringList{missingFile, emptyRun, emptyColumns}));
 }
 
 void LanguageTest::everyCaptionFitsItsBox_data() {

@@ -57,9 +57,9 @@ TEST_F(TableReport, ErrorLeavesCellsAndFitsEmpty) {
     EXPECT_EQ(TableLine(RunFileForTable(zero, 0)),
               zero + "\terror\tFloating point division by zero." + std::string(26, '\t') + "\n");
     const std::string words = Write("words.txt", "C G\nнет данных");
-    EXPECT_EQ(TableLine(RunFileForTable(words, 0)),
-              words + "\terror\tВ файле «" + words + "» не найдено пар чисел." +
-                  std::string(26, '\t') + "\n");
+    EXPECT_EQ(TableLine(RunFileForTable(words, 0)), words + "\terror\tВ файле «" + words +
+                                                        "» не найдено пар чисел." +
+                                                        std::string(26, '\t') + "\n");
 }
 
 // At an edge the optima have no constants: their columns name the edge, the standard errors
@@ -104,6 +104,23 @@ TEST(TableLine, TabsAndLineBreaksInsideAFieldShowAsSpaces) {
     row.outcome = "error";
     row.message = "one\r\ntwo";
     EXPECT_EQ(TableLine(row), "a b c.txt\terror\tone  two" + std::string(26, '\t') + "\n");
+}
+
+// Other programs split the line at its spaces: a name of more than one word gives way to the
+// column's number.
+TEST(ImportLine, NamesEachColumnByOneWordOrByItsNumber) {
+    ImportSummary summary;
+    summary.columns = {3, 1};
+    summary.cHeading = {"Ce", "мг/л"};
+    summary.gHeading = {"Адсорбция равновесная", "мг/г"};
+    summary.swappedByNames = true;
+    summary.rowsLeftOut = 2;
+    EXPECT_EQ(ImportLine(summary), "import columns Ce 2 swapped yes left_out 2\n");
+    summary.cHeading = {};
+    summary.gHeading = {"q", ""};
+    summary.swappedByNames = false;
+    summary.rowsLeftOut = 0;
+    EXPECT_EQ(ImportLine(summary), "import columns 4 q swapped no left_out 0\n");
 }
 
 // Two points leave no degrees of freedom: what cannot be estimated prints as a word.

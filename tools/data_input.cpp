@@ -41,17 +41,15 @@ std::string ReadDataArgument(const std::string& argument) {
     return ReadDataFile(PathFromUtf8(argument), argument);
 }
 
-std::string ImportedDataArgument(const std::string& argument,
-                                 const std::optional<ColumnRequest>& columns) {
+ImportedText ImportedDataArgument(const std::string& argument,
+                                  const std::optional<ColumnRequest>& columns) {
     const std::string text = ReadDataArgument(argument);
     if (columns)
-        return ImportColumns(text, argument, *columns).text;
-    return ImportDataText(text, argument,
-                          [&](const DelimitedTable& table, ColumnPair guess) {
-                              AskForColumns(table, guess, argument);
-                              return std::optional<ColumnPair>();
-                          })
-        ->text;
+        return ImportColumns(text, argument, *columns);
+    return *ImportDataText(text, argument, [&](const DelimitedTable& table, ColumnPair guess) {
+        AskForColumns(table, guess, argument);
+        return std::optional<ColumnPair>();
+    });
 }
 
 } // namespace sorbix

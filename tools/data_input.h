@@ -1,6 +1,7 @@
 #pragma once
 
 #include "column_choice.h"
+#include "table_import.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ std::string ReadDataArgument(const std::string& argument);
 // than two numeric columns), `columns` (`--columns A,B`) says it, and without it the file ends
 // in an error that tells how to choose. With `columns` the file is read as a table whatever it
 // holds.
-std::string ImportedDataArgument(const std::string& argument,
-                                 const std::optional<ColumnRequest>& columns);
+ImportedText ImportedDataArgument(const std::string& argument,
+                                  const std::optional<ColumnRequest>& columns);
 
 } // namespace sorbix

@@ -1,3 +1,4 @@
+// sorbix-headless --help prints the usage.
 // sorbix-headless [--interrupt-at-pump N] [FILE ...]
 // Runs the calculation on each data text without windows, one run per file in one process,
 // and prints what the windows would show, in a fixed line format that other programs read.
@@ -21,12 +22,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace sorbix {
 namespace {
 
-enum class Mode { Runs, Table, Report };
+enum class Mode { Runs, Table, Report, Help };
 
 struct Arguments {
     std::uint64_t interruptAtPump = 0;
@@ -35,39 +37,61 @@ struct Arguments {
     std::vector<std::string> files;
 };
 
-std::optional<Arguments> ParseArguments(const std::vector<std::string>& given) {
+// A command line the tool cannot follow; `culprit` names what is wrong where that helps.
+struct BadArguments {
+    std::string culprit;
+};
+
+constexpr const char* Usage =
+    "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
+    "       sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...\n"
+    "       sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE ...]\n"
+    "       sorbix-headless --help\n"
+    "  N >= 1; A and B: the C and G columns, by number from 1 or by name; FILE \"-\": standard "
+    "input\n";
+
+std::optional<std::uint64_t> PumpCount(const std::string& count) {
+    if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    try {
+        const std::uint64_t pumps = std::stoull(count);
+        return pumps == 0 ? std::nullopt : std::optional(pumps);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::variant<Arguments, BadArguments> ParseArguments(const std::vector<std::string>& given) {
     Arguments arguments;
     for (std::size_t i = 1; i < given.size(); ++i) {
         const std::string& argument = given[i];
-        if (argument == "--interrupt-at-pump") {
-            if (++i == given.size())
-                return std::nullopt;
-            const std::string& count = given[i];
-            if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
-                return std::nullopt;
-            try {
-                arguments.interruptAtPump = std::stoull(count);
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-            if (arguments.interruptAtPump == 0)
-                return std::nullopt;
+        const bool last = i + 1 == given.size();
+        if (argument == "--help") {
+            arguments.mode = Mode::Help;
+            return arguments;
+        } else if (argument == "--interrupt-at-pump") {
+            const std::optional<std::uint64_t> pumps = last ? std::nullopt : PumpCount(given[++i]);
+            if (!pumps)
+                return BadArguments{};
+            arguments.interruptAtPump = *pumps;
         } else if (argument == "--table" || argument == "--report") {
             if (arguments.mode != Mode::Runs)
-                return std::nullopt;
+                return BadArguments{};
             arguments.mode = argument == "--table" ? Mode::Table : Mode::Report;
         } else if (argument == "--columns") {
-            if (++i == given.size() || !(arguments.columns = ParseColumnRequest(given[i])))
-                return std::nullopt;
+            if (last || !(arguments.columns = ParseColumnRequest(given[++i])))
+                return BadArguments{};
+        } else if (argument.starts_with("--")) {
+            return BadArguments{"unknown option " + argument};
         } else {
             arguments.files.push_back(argument);
         }
     }
     if (arguments.columns && arguments.mode == Mode::Runs)
-        return std::nullopt; // the plain run takes each text as the data box would hold it
+        return BadArguments{}; // the plain run takes each text as the data box would hold it
     if (arguments.files.empty()) {
         if (arguments.mode == Mode::Table)
-            return std::nullopt; // a table reads files only
+            return BadArguments{}; // a table reads files only
         arguments.files.push_back("-");
     }
     return arguments;
@@ -138,7 +162,8 @@ int PrintRuns(const Arguments& arguments) {
     return Flushed(0);
 }
 
-// Exit status 1 when any file ended in an error, its own or its data's.
+// Exit status 1 when any file ended in an error, its own or its data's. The rows a table's
+// import left out are counted on standard error, which keeps the table's columns as they are.
 int PrintTable(const Arguments& arguments) {
     if (!Write(TableHeader()))
         return LostOutput();
@@ -148,8 +173,18 @@ int PrintTable(const Arguments& arguments) {
         anyError = anyError || row.outcome == "error";
         if (!Write(TableLine(row)))
             return LostOutput();
+        if (row.import && row.import->rowsLeftOut > 0)
+            std::cerr << file << ": " << row.import->rowsLeftOut << " rows left out\n";
     }
     return Flushed(anyError ? 1 : 0);
+}
+
+// The report's lines, with the import's line after "points", the first of them.
+std::string ReportLines(const TableRow& row) {
+    std::string lines = FitReportLines(*row.report);
+    if (row.import)
+        lines.insert(lines.find('\n') + 1, ImportLine(*row.import));
+    return lines;
 }
 
 // The report of each file as a fresh run; exit status 1 when any file has no report.
@@ -160,7 +195,7 @@ int PrintReports(const Arguments& arguments) {
             RunFileForTable(arguments.files[i], arguments.interruptAtPump, arguments.columns);
         std::string block = "report " + std::to_string(i + 1) + "\nfile " + row.file + "\n";
         if (row.report) {
-            block += "outcome " + row.outcome + "\n" + FitReportLines(*row.report);
+            block += "outcome " + row.outcome + "\n" + ReportLines(row);
         } else {
             anyError = true;
             const std::string message =
@@ -176,25 +211,25 @@ int PrintReports(const Arguments& arguments) {
 int Main(const std::vector<std::string>& given) {
     EnsureExtendedPrecision();
     UseBinaryStandardStreams();
-    const std::optional<Arguments> arguments = ParseArguments(given);
-    if (!arguments) {
-        std::cerr
-            << "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
-               "       sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...\n"
-               "       sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE "
-               "...]\n"
-               "  (N >= 1; A and B: the C and G columns, by number from 1 or by name)\n";
+    const std::variant<Arguments, BadArguments> parsed = ParseArguments(given);
+    if (const auto* bad = std::get_if<BadArguments>(&parsed)) {
+        if (!bad->culprit.empty())
+            std::cerr << "sorbix-headless: " << bad->culprit << "\n";
+        std::cerr << Usage;
         return 2;
     }
-    switch (arguments->mode) {
+    const Arguments& arguments = std::get<Arguments>(parsed);
+    switch (arguments.mode) {
+    case Mode::Help:
+        return Write(Usage) ? Flushed(0) : LostOutput();
     case Mode::Table:
-        return PrintTable(*arguments);
+        return PrintTable(arguments);
     case Mode::Report:
-        return PrintReports(*arguments);
+        return PrintReports(arguments);
     case Mode::Runs:
         break;
     }
-    return PrintRuns(*arguments);
+    return PrintRuns(arguments);
 }
 
 } // namespace

@@ -83,24 +83,33 @@ std::string MethodHeading(std::string quantity, int method) {
     return quantity += std::to_string(method);
 }
 
+// Other programs split the line at its spaces.
+std::string ImportedColumn(std::size_t column, const ColumnHeading& heading) {
+    const std::string& name = heading.name;
+    return name.empty() || name.find_first_of(" \t") != std::string::npos
+               ? std::to_string(column + 1)
+               : name;
+}
+
 } // namespace
 
 TableRow RunFileForTable(const std::string& file, std::uint64_t interruptAtPump,
                          const std::optional<ColumnRequest>& columns) {
-    std::string text;
+    ImportedText imported;
     try {
-        text = ImportedDataArgument(file, columns);
+        imported = ImportedDataArgument(file, columns);
     } catch (const ProgramError& error) {
         return ErrorRow(file, ErrorBoxText(error.what()));
     }
     CalculationState state;
     MemoryWindowLayer windows;
     windows.InterruptAtPump(interruptAtPump);
-    windows.lines.Assign(SplitIntoLines(text));
+    windows.lines.Assign(SplitIntoLines(imported.text));
     const RunResult result = RunOnce(state, windows);
-    if (result.outcome == "error")
-        return ErrorRow(file, result.message);
-    return ResultRow(file, result, state, windows);
+    TableRow row = result.outcome == "error" ? ErrorRow(file, result.message)
+                                             : ResultRow(file, result, state, windows);
+    row.import = std::move(imported.table);
+    return row;
 }
 
 std::string TableHeader() {
@@ -126,6 +135,13 @@ std::string TableLine(const TableRow& row) {
     }
     fields.resize(ColumnCount); // an error row has no fits, nor a report
     return Joined(fields);
+}
+
+std::string ImportLine(const ImportSummary& import) {
+    return "import columns " + ImportedColumn(import.columns.c, import.cHeading) + " " +
+           ImportedColumn(import.columns.g, import.gHeading) + " swapped " +
+           (import.swappedByNames ? "yes" : "no") + " left_out " +
+           std::to_string(import.rowsLeftOut) + "\n";
 }
 
 } // namespace sorbix

@@ -2,6 +2,7 @@
 
 #include "column_choice.h"
 #include "fit_report.h"
+#include "table_import.h"
 #include "window_layer.h"
 
 #include <array>
@@ -22,6 +23,9 @@ struct TableRow {
     std::vector<double> fits; // Г and К of methods 1, 2 and 3; none for an error
     // The fit report of the run; none for an error or for points it cannot take.
     std::optional<report::FitReport> report;
+    // How the file was imported where it was read as a table; none for a data text taken as it
+    // is, or a file that could not be imported.
+    std::optional<ImportSummary> import;
 };
 
 // Reads the data file ("-": standard input) and imports it as the desktop program opens a file
@@ -38,5 +42,9 @@ TableRow RunFileForTable(const std::string& file, std::uint64_t interruptAtPump,
 // their standard errors and R², and its minimax Г, К and largest deviation.
 std::string TableHeader();
 std::string TableLine(const TableRow& row);
+
+// The report's line of a table's import, "import columns <c> <g> swapped <yes|no> left_out <k>":
+// each column by the name of its quantity where that is one word, else by its number from 1.
+std::string ImportLine(const ImportSummary& import);
 
 } // namespace sorbix

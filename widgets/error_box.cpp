@@ -28,11 +28,9 @@ void ShowStopBox(const QString& text) {
 // The program's own messages in the user's language; the run's fixed texts, which carry no
 // template, stay as they are in every language.
 std::string ShownMessage(const ProgramError& error) {
-    const std::optional<MessageTemplate>& message = error.Template();
-    if (!message)
-        return error.what();
-    const QString translated = QCoreApplication::translate(message->context, message->text);
-    return Filled(translated.toStdString(), error.Values());
+    return error.Translated([](const MessageTemplate& message) {
+        return QCoreApplication::translate(message.context, message.text).toStdString();
+    });
 }
 
 ErrorBoxPresenter& Presenter() {

@@ -8,7 +8,8 @@
 # names in its output are the same on every system. An optional file "digits" holds a count N:
 # numbers are then compared only up to the N-th digit after the digit before their decimal
 # point, for output that takes transcendental functions, whose last bits differ between the C
-# libraries of Linux and Windows.
+# libraries of Linux and Windows. An optional file "expected.err" holds what it must write to
+# standard error.
 if(EXISTS "${CASE_DIR}/files")
     file(STRINGS "${CASE_DIR}/files" inputs)
 else()
@@ -35,6 +36,7 @@ execute_process(
     ${standard_input}
     WORKING_DIRECTORY "${CASE_DIR}"
     OUTPUT_VARIABLE actual
+    ERROR_VARIABLE actual_errors
     RESULT_VARIABLE status)
 if(NOT status EQUAL expected_status)
     message(FATAL_ERROR "the tool exited with ${status}, not ${expected_status}")
@@ -54,4 +56,11 @@ if(EXISTS "${CASE_DIR}/digits")
 endif()
 if(NOT actual STREQUAL expected)
     message(FATAL_ERROR "output differs from ${CASE_DIR}/expected.out:\n${actual}")
+endif()
+if(EXISTS "${CASE_DIR}/expected.err")
+    file(READ "${CASE_DIR}/expected.err" expected_errors)
+    if(NOT actual_errors STREQUAL expected_errors)
+        message(FATAL_ERROR "standard error differs from ${CASE_DIR}/expected.err:\n"
+                            "${actual_errors}")
+    endif()
 endif()

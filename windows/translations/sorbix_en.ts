@@ -11,6 +11,10 @@
         <source>Для C и G выбран один и тот же столбец %2 файла «%1»</source>
         <translation>The same column %2 of the file “%1” was chosen for C and for G</translation>
     </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>DataFile</name>
@@ -70,10 +74,6 @@
         <translation>C - column %1, G - column %2.</translation>
     </message>
     <message>
-        <source>Взято пар: %1; пропущено строк без чисел: %2.</source>
-        <translation>Pairs taken: %1; rows left out without numbers: %2.</translation>
-    </message>
-    <message>
         <source>Файл «%1» вставлен без изменений.</source>
         <translation>The file “%1” went in unchanged.</translation>
     </message>
@@ -81,6 +81,14 @@
         <source>%1 «%2»</source>
         <comment>a column&apos;s number and name</comment>
         <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <source>По названиям столбцов C и G взяты в обратном порядке.</source>
+        <translation>C and G were taken in the reverse order, as the columns are named.</translation>
+    </message>
+    <message>
+        <source>Взято пар: %1; пропущено строк без пары чисел: %2.</source>
+        <translation>Pairs taken: %1; rows left out without a pair of numbers: %2.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +446,10 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     <message>
         <source>В файле «%1» больше %2 пар чисел, а расчет читает не больше %2 строк</source>
         <translation>The file “%1” has more than %2 pairs of numbers, and a calculation reads at most %2 lines</translation>
+    </message>
+    <message>
+        <source>В файле «%1» запятая в числах вида «%2» может быть и десятичным знаком, и разделителем тысяч: сохраните таблицу без разделителей тысяч или с десятичной точкой</source>
+        <translation>In the file “%1” the comma of numbers such as “%2” may be a decimal sign or a thousands separator: save the table without thousands separators or with a decimal point</translation>
     </message>
 </context>
 <context>

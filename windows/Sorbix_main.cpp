@@ -7,6 +7,7 @@
 #include "Sorbix_report.h"
 #include "calculation_run.h"
 #include "data_box.h"
+#include "data_error_line.h"
 #include "data_file_opening.h"
 #include "desktop_window_layer.h"
 #include "error_box.h"
@@ -25,6 +26,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <clocale>
+#include <optional>
 
 TForm1* Form1 = nullptr;
 sorbix::CalculationState Calculation;
@@ -247,7 +249,7 @@ void TForm1::Memo1Change() {
 }
 
 // A run that ends in an error has no report; the report window, if open, says so while the
-// error box is up.
+// error box is up. Behind the box, the data box shows the line that a data error was raised for.
 void TForm1::Button1Click() {
     sorbix::RunHandler([this] {
         sorbix::DesktopWindowLayer windows(*this, *Form2, *Form3);
@@ -255,6 +257,10 @@ void TForm1::Button1Click() {
         lastRun_ = sorbix::FailedRun{};
         try {
             sorbix::RunCalculation(Calculation, windows, statistics);
+        } catch (const std::exception& error) {
+            ShowReportIfOpen();
+            SelectLineOfDataError(error.what());
+            throw;
         } catch (...) {
             ShowReportIfOpen();
             throw;
@@ -283,6 +289,13 @@ void TForm1::Button4Click() {
 
 QStringList TForm1::MethodCaptions() const {
     return {Label1->text(), Label2->text(), Label15->text()};
+}
+
+void TForm1::SelectLineOfDataError(const std::string& message) {
+    if (const std::optional<int> line = sorbix::LineOfDataError(DataLines(), message)) {
+        Memo1->SelectLine(*line);
+        Memo1->setFocus();
+    }
 }
 
 void TForm1::ShowReportIfOpen() {

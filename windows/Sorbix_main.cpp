@@ -12,6 +12,7 @@
 #include "desktop_window_layer.h"
 #include "error_box.h"
 #include "fonts.h"
+#include "number_label.h"
 #include "pictures.h"
 #include "result_copying.h"
 #include "startup.h"
@@ -155,7 +156,7 @@ void TForm1::CreateResultGrid() {
             const int top = RowLabelTop[row];
             Bevel(QFrame::Panel, QFrame::Sunken, place.box, this)
                 ->setGeometry(left, top - CellBoxAbove, CellWidth, CellBoxHeight);
-            auto* label = Named(new QLabel(this), sorbix::CellName(place.cell));
+            auto* label = Named(new sorbix::NumberLabel(this), sorbix::CellName(place.cell));
             label->setGeometry(left, top, CellWidth, CellHeight);
             label->setAlignment(Qt::AlignCenter);
             // Its name stays the number it shows, as any label's; the description says

@@ -8,6 +8,7 @@
 #include "Sorbix_main.h"
 #include "calculation_run.h"
 #include "data_box.h"
+#include "data_file_opening.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "gui_program_checks.h"
@@ -17,11 +18,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -106,6 +109,7 @@ private slots:
 
     void startUpState();
     void tabOrderHoldsTheDataBoxAndTheButtons();
+    void tabWalksFromTheCalculateButtonWhenAFileWasGiven();
     void everyResultCellLiesInItsBox();
     void controlsTakeTheirOwnClicks();
     void fontsAreTheDesignedOnesOrTheClosestStandIns();
@@ -175,9 +179,33 @@ void MainWindowTest::tabOrderHoldsTheDataBoxAndTheButtons() {
             order << widget;
         widget = widget->nextInFocusChain();
     } while (widget != Form1->Button1);
-    const QList<QWidget*> expected{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3,
-                                   Form1->Button4};
+    const QList<QWidget*> expected{Form1->Button1, Form1->Memo1, Form1->Button4, Form1->Button2,
+                                   Form1->Button3};
     QCOMPARE(order, expected);
+}
+
+// Started with a file, the calculate button is enabled before the window first becomes active,
+// so it takes the focus; Tab then walks the order as the user meets it: the data box, the
+// report's button, About and Help, and back to the calculate button.
+void MainWindowTest::tabWalksFromTheCalculateButtonWhenAFileWasGiven() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("data.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ModelData.toUtf8());
+    file.close();
+    sorbix::OpenCommandLineDataFile(*Form1->Memo1, {"sorbix", file.fileName()});
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+
+    QList<QWidget*> walked;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget();
+    }
+    const QList<QWidget*> expected{Form1->Memo1, Form1->Button4, Form1->Button2, Form1->Button3,
+                                   Form1->Button1};
+    QCOMPARE(walked, expected);
 }
 
 void MainWindowTest::everyResultCellLiesInItsBox() {

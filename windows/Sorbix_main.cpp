@@ -132,6 +132,10 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Sorbix"));
     Memo1->setFont(sorbix::MonospaceFont(16));
     Memo1->setAccessibleName(tr("Данные: C и G через пробел, по паре в строке"));
+    // Until a file is opened, whose note then takes its place.
+    Memo1->setToolTip(tr("Пары C и G через пробел, по паре в строке.\n"
+                         "Файл с данными (текст, CSV) можно перетащить сюда\n"
+                         "или открыть программой: sorbix ФАЙЛ, «Открыть с помощью»."));
     Image1->setPixmap(sorbix::FormulaPicture());
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(
@@ -195,12 +199,14 @@ void TForm1::PlaceControls() {
 }
 
 // The column stores are plain lists, not controls, so the data box and the buttons are all the
-// tab order holds; the report's button, an addition, comes last.
+// tab order holds. The report's button, an addition, follows the data box, where it is the next
+// step after the data; the calculate button stays first, so that it still takes the focus at
+// start-up once a file has filled the box.
 void TForm1::SetTabOrder() {
     setTabOrder(Button1, Memo1);
-    setTabOrder(Memo1, Button2);
+    setTabOrder(Memo1, Button4);
+    setTabOrder(Button4, Button2);
     setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
 }
 
 void TForm1::ConnectHandlers() {

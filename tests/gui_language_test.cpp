@@ -265,6 +265,7 @@ void LanguageTest::englishLeavesNoRussianText() {
     // The data box's hint, until a file's note takes its place, says that files open there.
     QVERIFY(Form1->Memo1->toolTip().contains(QStringLiteral("can be dropped here")));
     QVERIFY(Form1->Memo1->toolTip().contains(QStringLiteral("sorbix FILE")));
+    QVERIFY(texts.contains(QStringLiteral("Form1/QLabel Label15: Nonlinear least squares")));
 }
 
 // Without a translation the texts are the Russian ones they were written in.

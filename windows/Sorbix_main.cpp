@@ -12,6 +12,7 @@
 #include "desktop_window_layer.h"
 #include "error_box.h"
 #include "fonts.h"
+#include "language.h"
 #include "number_label.h"
 #include "pictures.h"
 #include "result_copying.h"
@@ -136,7 +137,7 @@ TForm1::TForm1(QWidget* parent)
     Memo1->setToolTip(tr("Пары C и G через пробел, по паре в строке.\n"
                          "Файл с данными (текст, CSV) можно перетащить сюда\n"
                          "или открыть программой: sorbix ФАЙЛ, «Открыть с помощью»."));
-    Image1->setPixmap(sorbix::FormulaPicture());
+    Image1->setPixmap(sorbix::FormulaPicture(sorbix::CurrentLanguage(), devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(
         tr("G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, "

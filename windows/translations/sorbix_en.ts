@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Во сколько раз больше оптимума</source>
-        <translation>Times the optimum</translation>
+        <translation>Ratio to the optimum</translation>
     </message>
     <message>
         <source>Методы 1 и 3 сравниваются с оптимумом по сумме квадратов ошибок, метод 2 - с оптимумом по критерию Чебышева.</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Подбор по квадратам отклонений</source>
-        <translation>Squares fit</translation>
+        <translation>Nonlinear least squares</translation>
     </message>
     <message>
         <source>Критерий Чебышева</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, синяя - по Чебышеву, зеленая - по квадратам отклонений</source>
-        <translation>G = Г*К*C/(1+К*C); graph lines: black - linear least squares, blue - Chebyshev fit, green - squares fit</translation>
+        <translation>G = Г*К*C/(1+К*C); graph lines: black - linear least squares, blue - Chebyshev fit, green - nonlinear least squares</translation>
     </message>
     <message>
         <source>Отчет...</source>
@@ -351,7 +351,7 @@ or opened with the program: sorbix FILE, “Open with”.</translation>
     </message>
     <message>
         <source>Немножко не трогайте меня</source>
-        <translation>Don&apos;t touch me for a moment</translation>
+        <translation>Hands off for a moment, please</translation>
     </message>
 </context>
 <context>

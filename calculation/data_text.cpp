@@ -85,13 +85,12 @@ void RemoveEmptyLines(LineList& lines) {
     }
 }
 
-// The last character is never looked at, so a trailing single space does not split a line.
 void SplitLine(const std::string& line, StringList& concentrations, StringList& adsorptions) {
-    const std::size_t space = line.find(' ');
-    if (space == std::string::npos || space >= line.size() - 1)
+    const std::optional<std::size_t> space = SplittingSpace(line);
+    if (!space)
         return;
-    concentrations.Add(line.substr(0, space));
-    adsorptions.Add(line.substr(space));
+    concentrations.Add(line.substr(0, *space));
+    adsorptions.Add(line.substr(*space));
 }
 
 // Item point-1 of the list into entry `point` of the table: get, parse, index test, store.
@@ -130,6 +129,14 @@ void TakeMaxima(CalculationState& state) {
 }
 
 } // namespace
+
+// The last character is never looked at, so a trailing single space does not split a line.
+std::optional<std::size_t> SplittingSpace(const std::string& line) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos || space >= line.size() - 1)
+        return std::nullopt;
+    return space;
+}
 
 void NormaliseDataText(LineList& lines) {
     ReplaceAfterFirstCharacter(lines, ',', '.');

@@ -1,6 +1,8 @@
 // The About box, the help window and the program's pictures.
 #include "Sorbix_about.h"
 #include "Sorbix_help.h"
+#include "Sorbix_main.h"
+#include "language.h"
 #include "pictures.h"
 #include "startup.h"
 
@@ -17,6 +19,8 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
+
+Q_DECLARE_METATYPE(sorbix::Language)
 
 namespace {
 
@@ -71,6 +75,11 @@ private slots:
     void pictureHasItsSize_data();
     void pictureHasItsSize();
     void formulaPictureShowsTheCurveColours();
+    void formulaPictureSpeaksTheLanguage();
+    void largeFormulaPictureIsDrawnAnew_data();
+    void largeFormulaPictureIsDrawnAnew();
+    void mainWindowShowsTheFormulaPictureOfItsLanguage_data();
+    void mainWindowShowsTheFormulaPictureOfItsLanguage();
     void windowsCarryTheirPictures();
 };
 
@@ -287,31 +296,96 @@ void AboutHelpTest::aboutTextFitsItsLabel() {
 }
 
 void AboutHelpTest::pictureHasItsSize_data() {
+    using sorbix::Language;
     QTest::addColumn<QPixmap>("picture");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("program icon") << sorbix::ProgramIcon().pixmap(32, 32) << QSize(32, 32);
-    QTest::newRow("formula and legend") << sorbix::FormulaPicture() << QSize(241, 33);
-    QTest::newRow("About emblem") << sorbix::AboutEmblem() << QSize(65, 65);
+    QTest::addColumn<int>("pixelsPerPoint");
+    QTest::newRow("program icon") << sorbix::ProgramIcon().pixmap(32, 32) << QSize(32, 32) << 1;
+    for (const Language language : {Language::Russian, Language::English})
+        for (const int ratio : {1, 2})
+            QTest::addRow("formula and legend, %s, at %d00 %%",
+                          language == Language::Russian ? "Russian" : "English", ratio)
+                << sorbix::FormulaPicture(language, ratio) << QSize(241, 33) << ratio;
+    QTest::newRow("About emblem") << sorbix::AboutEmblem() << QSize(65, 65) << 1;
 }
 
 void AboutHelpTest::pictureHasItsSize() {
     QFETCH(QPixmap, picture);
     QFETCH(QSize, size);
+    QFETCH(int, pixelsPerPoint);
     QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size(), size);
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(size));
+    QCOMPARE(picture.size(), size * pixelsPerPoint);
     // Bitmaps of sixteen colours, plus the transparency around the icon.
     QVERIFY(ColoursOf(picture).size() <= 17);
 }
 
 void AboutHelpTest::formulaPictureShowsTheCurveColours() {
-    const QPixmap formula = sorbix::FormulaPicture();
-    // Drawn on the classic grey, shown on the window's own button face.
-    QCOMPARE(formula.toImage().pixelColor(0, 0),
-             QGuiApplication::palette().color(QPalette::Window));
-    const QSet<QRgb> colours = ColoursOf(formula);
-    for (const QRgb curve : {qRgb(0, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)})
-        QVERIFY2(colours.contains(curve), qPrintable(QColor(curve).name()));
+    for (const sorbix::Language language : {sorbix::Language::Russian, sorbix::Language::English})
+        for (const int ratio : {1, 2}) {
+            const QPixmap formula = sorbix::FormulaPicture(language, ratio);
+            // Drawn on the classic grey, shown on the window's own button face.
+            QCOMPARE(formula.toImage().pixelColor(0, 0),
+                     QGuiApplication::palette().color(QPalette::Window));
+            const QSet<QRgb> colours = ColoursOf(formula);
+            for (const QRgb curve : {qRgb(0, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)})
+                QVERIFY2(colours.contains(curve), qPrintable(QColor(curve).name()));
+        }
     QVERIFY(ColoursOf(sorbix::ProgramIcon().pixmap(32, 32)).contains(qRgb(0, 0, 255)));
+}
+
+// The formula is the same in both languages, the legend's words are not.
+void AboutHelpTest::formulaPictureSpeaksTheLanguage() {
+    using sorbix::Language;
+    for (const int ratio : {1, 2}) {
+        const QImage russian = sorbix::FormulaPicture(Language::Russian, ratio).toImage();
+        const QImage english = sorbix::FormulaPicture(Language::English, ratio).toImage();
+        const QRect formula(0, 0, 80 * ratio, russian.height());
+        const QRect legend(140 * ratio, 0, 100 * ratio, russian.height());
+        QCOMPARE(english.copy(formula), russian.copy(formula));
+        QVERIFY(english.copy(legend) != russian.copy(legend));
+    }
+}
+
+// Twice the size is drawn anew, with letters of twice the size, not the small picture's pixels
+// doubled: doubled, every block of 2 × 2 pixels would be of one colour.
+void AboutHelpTest::largeFormulaPictureIsDrawnAnew_data() {
+    QTest::addColumn<sorbix::Language>("language");
+    QTest::newRow("Russian") << sorbix::Language::Russian;
+    QTest::newRow("English") << sorbix::Language::English;
+}
+
+void AboutHelpTest::largeFormulaPictureIsDrawnAnew() {
+    QFETCH(sorbix::Language, language);
+    const QImage small = sorbix::FormulaPicture(language, 1).toImage();
+    const QImage large = sorbix::FormulaPicture(language, 2).toImage();
+    const QImage doubled =
+        small.scaled(large.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(doubled.size(), large.size());
+    QVERIFY(doubled.convertToFormat(QImage::Format_RGB32) !=
+            large.convertToFormat(QImage::Format_RGB32));
+    int splitBlocks = 0;
+    for (int y = 0; y + 1 < large.height(); y += 2)
+        for (int x = 0; x + 1 < large.width(); x += 2)
+            if (large.pixel(x, y) != large.pixel(x + 1, y + 1) ||
+                large.pixel(x, y) != large.pixel(x + 1, y))
+                ++splitBlocks;
+    QVERIFY2(splitBlocks > 50, qPrintable(QString::number(splitBlocks)));
+}
+
+// The main window shows the picture of its language, for the screen it stands on.
+void AboutHelpTest::mainWindowShowsTheFormulaPictureOfItsLanguage_data() {
+    largeFormulaPictureIsDrawnAnew_data();
+}
+
+void AboutHelpTest::mainWindowShowsTheFormulaPictureOfItsLanguage() {
+    QFETCH(sorbix::Language, language);
+    sorbix::UseLanguage(language);
+    TForm1 window;
+    sorbix::UseLanguage(sorbix::Language::Russian);
+    const QPixmap expected = sorbix::FormulaPicture(language, window.devicePixelRatioF());
+    QCOMPARE(window.Image1->pixmap().toImage(), expected.toImage());
+    QCOMPARE(window.Image1->pixmap().deviceIndependentSize(), QSizeF(241, 33));
 }
 
 void AboutHelpTest::windowsCarryTheirPictures() {

@@ -341,6 +341,7 @@ void DataFileTest::columnDialogAsksForThreeColumns() {
     const QByteArray instrument = "# образец 5\nC0;Ce;qe\nммоль/л;ммоль/л;ммоль/г\n"
                                   "0,50;0,01;0,52\n0,90;0,02;1,12\n";
     Form1->Memo1->setPlainText(QStringLiteral("1 0.2"));
+    const QString hint = Form1->Memo1->toolTip();
     QStringList shown;
     bool sameColumnRefused = false;
     QTimer answer; // polls, since a dropped file opens only once the drop has returned
@@ -375,7 +376,7 @@ void DataFileTest::columnDialogAsksForThreeColumns() {
     QCOMPARE(program_.ErrorBoxes(), QStringList());
     if (!choose) {
         QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("1 0.2"));
-        QVERIFY(Form1->Memo1->toolTip().isEmpty());
+        QCOMPARE(Form1->Memo1->toolTip(), hint);
         return;
     }
     QCOMPARE(BoxLines(), (QStringList{"0,50 0,52", "0,90 1,12"}));

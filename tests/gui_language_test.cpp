@@ -66,6 +66,7 @@ QStringList TextsOf(QWidget* widget) {
         add(box->toPlainText());
     add(widget->accessibleName());
     add(widget->accessibleDescription());
+    add(widget->toolTip());
     return texts;
 }
 
@@ -261,6 +262,10 @@ void LanguageTest::englishLeavesNoRussianText() {
     QVERIFY2(russian.isEmpty(), qPrintable(russian.join(QLatin1Char('\n'))));
     QVERIFY(texts.contains(QStringLiteral("Form1/QPushButton Button1: Calculate")));
     QVERIFY(texts.contains(QStringLiteral("menu: Copy results\tCtrl+C")));
+    // The data box's hint, until a file's note takes its place, says that files open there.
+    QVERIFY(Form1->Memo1->toolTip().contains(QStringLiteral("can be dropped here")));
+    QVERIFY(Form1->Memo1->toolTip().contains(QStringLiteral("sorbix FILE")));
+    QVERIFY(texts.contains(QStringLiteral("Form1/QLabel Label15: Nonlinear least squares")));
 }
 
 // Without a translation the texts are the Russian ones they were written in.
@@ -269,6 +274,7 @@ void LanguageTest::russianIsTheSourceText() {
     QCOMPARE(Form1->Button1->text(), QStringLiteral("Расчет"));
     QCOMPARE(Form2->windowTitle(), QStringLiteral("Sorbix - график"));
     QCOMPARE(Form3->Button1->text(), QStringLiteral("Прерывание затянувшегося расчета"));
+    QVERIFY(Form1->Memo1->toolTip().contains(QStringLiteral("можно перетащить сюда")));
 }
 
 // The program's own messages are translated with the values filled in; the run's fixed texts are

@@ -8,6 +8,7 @@
 #include "Sorbix_main.h"
 #include "calculation_run.h"
 #include "data_box.h"
+#include "data_file_opening.h"
 #include "error_box.h"
 #include "fonts.h"
 #include "gui_program_checks.h"
@@ -17,12 +18,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <functional>
 #include <iterator>
@@ -105,6 +109,7 @@ private slots:
 
     void startUpState();
     void tabOrderHoldsTheDataBoxAndTheButtons();
+    void tabWalksFromTheCalculateButtonWhenAFileWasGiven();
     void everyResultCellLiesInItsBox();
     void controlsTakeTheirOwnClicks();
     void fontsAreTheDesignedOnesOrTheClosestStandIns();
@@ -119,6 +124,8 @@ private slots:
     void interruptLeavesTheCellsNotReached();
     void errorIsShownAndTheProgramStaysUsable_data();
     void errorIsShownAndTheProgramStaysUsable();
+    void dataErrorSelectsItsLine_data();
+    void dataErrorSelectsItsLine();
     void progressWindowCannotBeClosedAndItsButtonOnlySetsTheFlag();
     void aboutAndHelpButtonsOpenTheirWindows();
     void closingTheMainWindowEndsTheProgram();
@@ -172,9 +179,33 @@ void MainWindowTest::tabOrderHoldsTheDataBoxAndTheButtons() {
             order << widget;
         widget = widget->nextInFocusChain();
     } while (widget != Form1->Button1);
-    const QList<QWidget*> expected{Form1->Button1, Form1->Memo1, Form1->Button2, Form1->Button3,
-                                   Form1->Button4};
+    const QList<QWidget*> expected{Form1->Button1, Form1->Memo1, Form1->Button4, Form1->Button2,
+                                   Form1->Button3};
     QCOMPARE(order, expected);
+}
+
+// Started with a file, the calculate button is enabled before the window first becomes active,
+// so it takes the focus; Tab then walks the order as the user meets it: the data box, the
+// report's button, About and Help, and back to the calculate button.
+void MainWindowTest::tabWalksFromTheCalculateButtonWhenAFileWasGiven() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("data.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ModelData.toUtf8());
+    file.close();
+    sorbix::OpenCommandLineDataFile(*Form1->Memo1, {"sorbix", file.fileName()});
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+
+    QList<QWidget*> walked;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget();
+    }
+    const QList<QWidget*> expected{Form1->Memo1, Form1->Button4, Form1->Button2, Form1->Button3,
+                                   Form1->Button1};
+    QCOMPARE(walked, expected);
 }
 
 void MainWindowTest::everyResultCellLiesInItsBox() {
@@ -372,6 +403,61 @@ void MainWindowTest::errorIsShownAndTheProgramStaysUsable() {
     ClickCalculate();
     QCOMPARE(program_.ErrorBoxes().size(), 1);
     QCOMPARE(ShownCells(), ReferenceCells(ModelData));
+}
+
+// The messages stay as they are and name no line; the data box selects the line they were
+// raised for, and takes the focus so that the line can be mended at once.
+void MainWindowTest::dataErrorSelectsItsLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("selected"); // empty: nothing selected
+    QTest::newRow("two numbers joined by a semicolon")
+        << QStringLiteral("1 0.2\n2;0.3\n4 0.4") << "List index out of bounds (2)"
+        << QStringLiteral("2;0.3");
+    // N counts every line that splits, the ones after the faulty line too.
+    QTest::newRow("a number alone, lines split after it")
+        << QStringLiteral("1 0.2\n2\n3 0.3\n4 0.4") << "List index out of bounds (3)"
+        << QStringLiteral("2");
+    QTest::newRow("a number and one trailing space")
+        << QStringLiteral("1 0.2\n  2 \n4 0.4") << "List index out of bounds (2)"
+        << QStringLiteral("2 ");
+    QTest::newRow("not a number in the first column, after the clean-up")
+        << QStringLiteral("1 0,2\n\n\t2,5x 0,3\n4 0.4")
+        << "'\t2.5x' is not a valid floating point value." << QStringLiteral("\t2.5x 0.3");
+    QTest::newRow("not a number in the second column")
+        << QStringLiteral("1 0.2\n2 abc\n4 0.4") << "'abc' is not a valid floating point value."
+        << QStringLiteral("2 abc");
+    // "2 3" stands in the first line too, but as two numbers; the third number's line is meant.
+    QTest::newRow("a third number on a line")
+        << QStringLiteral("2 3\n1 2 3\n4 5") << "'2 3' is not a valid floating point value."
+        << QStringLiteral("1 2 3");
+    QTest::newRow("nothing after two trailing spaces")
+        << QStringLiteral("1 0.2\n2  \n4 0.4") << "'' is not a valid floating point value."
+        << QStringLiteral("2  ");
+    QTest::newRow("too many points: no line is meant")
+        << QString(QStringLiteral("1 2\n")).repeated(31) << "Range check error." << QString();
+    QTest::newRow("no isotherm: no line is meant")
+        << QStringLiteral("0 1\n1 2") << "Floating point division by zero." << QString();
+}
+
+void MainWindowTest::dataErrorSelectsItsLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, selected);
+    Form1->Memo1->setPlainText(text);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    ClickCalculate();
+
+    QCOMPARE(program_.ErrorBoxes(), QStringList{message});
+    QTextCursor cursor = Form1->Memo1->textCursor();
+    QCOMPARE(cursor.selectedText(), selected);
+    if (selected.isEmpty()) {
+        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+        return;
+    }
+    QCOMPARE(cursor.block().text(), selected); // the whole line, from its start
+    QCOMPARE(cursor.position(), cursor.block().position());
+    QCOMPARE(QApplication::focusWidget(), Form1->Memo1);
 }
 
 void MainWindowTest::progressWindowCannotBeClosedAndItsButtonOnlySetsTheFlag() {

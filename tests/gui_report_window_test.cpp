@@ -1,5 +1,6 @@
 // The fit report window: made only when first opened, given each finished run while open,
 // every value read out through QAccessible, and the report copied as text and HTML.
+#include "Sorbix_help.h"
 #include "Sorbix_little.h"
 #include "Sorbix_main.h"
 #include "Sorbix_report.h"
@@ -8,6 +9,7 @@
 #include "gui_program_checks.h"
 #include "residual_plot.h"
 #include "startup.h"
+#include "window_help.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,9 +20,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <optional>
+
+Q_DECLARE_METATYPE(sorbix::Language)
 
 namespace {
 
@@ -88,6 +94,11 @@ private slots:
     void interruptedRunComparesOnlyTheMethodsItReached();
     void copyPutsTheReportOnTheClipboardAsTextAndHtml();
     void inEnglishTheReportHasNoRussianText();
+    void escapeClosesTheReportAndHelpWindowsButNotTheMainWindow();
+    void helpSaysWhatTheWindowShowsAndHowToCopyIt_data();
+    void helpSaysWhatTheWindowShowsAndHowToCopyIt();
+    void reportTextShowsAFocusFrameWhileFocused();
+    void windowOpensNoTallerThanMostOfTheScreen();
 
 private:
     std::optional<sorbix::ProgramWindows> windows_;
@@ -276,6 +287,131 @@ void ReportWindowTest::inEnglishTheReportHasNoRussianText() {
     QVERIFY(texts.contains(QStringLiteral("Sorbix - report")));
     QVERIFY(all.contains(QStringLiteral("The best curve lies at the edge: К → ∞")));
     QVERIFY(all.contains(QStringLiteral("The report needs positive C and G.")));
+}
+
+// Escape closes the window whose control has the focus, the help beside a window before the
+// window itself; the main window stays whatever has the focus there.
+void ReportWindowTest::escapeClosesTheReportAndHelpWindowsButNotTheMainWindow() {
+    TForm5* report = OpenReport();
+    QTRY_COMPARE(QApplication::activeWindow(), report);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QVERIFY(report->Help->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), report->Help);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!report->Help->isVisible());
+    QVERIFY(report->isVisible());
+
+    report->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), report);
+    for (QWidget* focused : QList<QWidget*>{report->findChild<QScrollArea*>(), report->Button1}) {
+        report->ShowInFront();
+        QTRY_COMPARE(QApplication::activeWindow(), report);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY2(!report->isVisible(), qPrintable(focused->objectName()));
+    }
+
+    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::activeWindow(), Form4.get());
+    QTest::keyClick(Form4->Memo1, Qt::Key_Escape);
+    QVERIFY(!Form4->isVisible());
+
+    Form1->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    for (QWidget* focused : QList<QWidget*>{Form1->Memo1, Form1->Button4, Form1->Button2}) {
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY2(Form1->isVisible(), qPrintable(focused->objectName()));
+    }
+    QVERIFY(!sorbix::ProgramIsEnding());
+}
+
+void ReportWindowTest::helpSaysWhatTheWindowShowsAndHowToCopyIt_data() {
+    QTest::addColumn<sorbix::Language>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("Russian") << sorbix::Language::Russian
+                             << QStringLiteral("Sorbix - отчет - справка")
+                             << QStringList{"стандартные ошибки", "остатки",
+                                            "Копировать отчет",   "Ctrl+C",
+                                            "контекстное меню",   "Esc"};
+    QTest::newRow("English") << sorbix::Language::English
+                             << QStringLiteral("Sorbix - report - help")
+                             << QStringList{"standard errors", "residual",     "Copy report",
+                                            "Ctrl+C",          "context menu", "Esc"};
+}
+
+// F1 and the "?" button both open the window's own help; the help window that the main
+// window's Help button opens keeps its fixed text.
+void ReportWindowTest::helpSaysWhatTheWindowShowsAndHowToCopyIt() {
+    QFETCH(sorbix::Language, language);
+    QFETCH(QString, title);
+    QFETCH(QStringList, says);
+    windows_.reset();
+    sorbix::PrepareApplication(*qApp, language);
+    windows_.emplace();
+    TForm5* report = OpenReport();
+    QTRY_COMPARE(QApplication::activeWindow(), report);
+    sorbix::WindowHelp* help = report->Help;
+    QVERIFY(!help->isVisible());
+
+    QTest::keyClick(report->findChild<QScrollArea*>(), Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), title);
+    const QString text = help->Text->text();
+    for (const QString& part : says)
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in ") + text));
+    QCOMPARE(AccessibleText(help->Text, QAccessible::Name), text);
+    // Beside the report, not over it, where the screen has room.
+    QVERIFY(!help->frameGeometry().intersects(report->frameGeometry()) ||
+            report->frameGeometry().width() + help->frameGeometry().width() >
+                report->screen()->availableGeometry().width());
+
+    help->close();
+    QVERIFY(!help->isVisible());
+    QVERIFY(help->Button->isVisible());
+    QCOMPARE(AccessibleText(help->Button, QAccessible::Name), QStringLiteral("?"));
+    QVERIFY(!AccessibleText(help->Button, QAccessible::Description).isEmpty());
+    QTest::mouseClick(help->Button, Qt::LeftButton);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->Text->text(), text);
+}
+
+// The styles mark a focused text box but not a scroll area: the report's own frame shows the
+// focus, in the highlight colour, and only while it has it.
+void ReportWindowTest::reportTextShowsAFocusFrameWhileFocused() {
+    RunOnText(ExampleData);
+    TForm5* report = OpenReport();
+    QTRY_COMPARE(QApplication::activeWindow(), report);
+    auto* area = report->findChild<QScrollArea*>();
+    QVERIFY(area);
+    QCOMPARE(area->focusPolicy(), Qt::StrongFocus);
+    const QColor highlight = area->palette().color(QPalette::Highlight);
+    const auto framed = [&] {
+        const QImage picture = area->grab().toImage();
+        const int middle = picture.height() / 2;
+        return picture.pixelColor(0, middle) == highlight &&
+               picture.pixelColor(picture.width() - 1, middle) == highlight &&
+               picture.pixelColor(picture.width() / 2, 0) == highlight;
+    };
+    report->Button1->setFocus();
+    QVERIFY(!framed());
+    QTest::keyClick(report->Button1, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), area);
+    QVERIFY(framed());
+}
+
+// The screen of the offscreen platform is small (800 × 600, or 400 × 300 points at twice the
+// scale, where this test also runs): the window opens with all of it on that screen.
+void ReportWindowTest::windowOpensNoTallerThanMostOfTheScreen() {
+    TForm5* report = OpenReport();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    const QRect screen = report->screen()->availableGeometry();
+    QVERIFY2(report->height() <= screen.height() * 8 / 10,
+             qPrintable(QStringLiteral("%1 of %2").arg(report->height()).arg(screen.height())));
+    QVERIFY(report->width() <= screen.width());
+    QVERIFY(report->Button1->isVisible());
+    QVERIFY(report->rect().contains(report->Button1->geometry()));
 }
 
 QTEST_MAIN(ReportWindowTest)

@@ -9,6 +9,7 @@
 #include "graph_export.h"
 #include "gui_program_checks.h"
 #include "gui_program_fixture.h"
+#include "number_label.h"
 #include "paint_box.h"
 #include "result_copying.h"
 #include "startup.h"
@@ -166,6 +167,7 @@ private slots:
 
     void cellsAreNamedByTheirNumbersAndDescribedByTheirPlace();
     void everyOtherControlSaysWhatItIs();
+    void cutNumbersStayWholeInTheCopyAndTheReadOut();
     void copyPutsTheGridOnTheClipboardAsATable_data();
     void copyPutsTheGridOnTheClipboardAsATable();
     void gridMenuIsOfferedOverTheGridOnly_data();
@@ -235,6 +237,45 @@ void ResultsOutTest::cellsAreNamedByTheirNumbersAndDescribedByTheirPlace() {
         QCOMPARE(AccessibleText(label, QAccessible::Description),
                  QString::fromUtf8(expected.description));
     }
+}
+
+// Numbers too wide for their cells: each cell shows the digits before the point, or marks in
+// colour that it cannot, while what it holds, reads out and copies stays the whole number that
+// sorbix-headless prints.
+void ResultsOutTest::cutNumbersStayWholeInTheCopyAndTheReadOut() {
+    const QString data = QStringLiteral("0.01 104000000\n0.02 224000000\n0.04 310000000\n"
+                                        "0.06 396000000\n0.08 420000000\n0.10 470000000\n"
+                                        "0.14 488000000\n0.18 538000000\n0.24 542000000\n"
+                                        "0.30 572000000\n");
+    struct Expected {
+        Cell cell;
+        const char* number; // as sorbix-headless prints the cell
+        bool leadingDigitsCut;
+    };
+    const Expected cells[] = {
+        {Cell::Label4, "745540501.26", false},          {Cell::Label5, "57189335.4916", false},
+        {Cell::Label6, "9663648086723074.0000", true},  {Cell::Label13, "23245810.1812", false},
+        {Cell::Label19, "1460769597465966.0000", true},
+    };
+    RunOnText(data);
+    for (const Expected& expected : cells) {
+        const QString number = QString::fromUtf8(expected.number);
+        auto* label = qobject_cast<sorbix::NumberLabel*>(Form1->CellLabel(expected.cell));
+        QVERIFY(label);
+        QCOMPARE(label->text(), number);
+        QCOMPARE(AccessibleText(label, QAccessible::Name), number);
+        const sorbix::ShownNumber shown = label->Shown();
+        QVERIFY2(shown.text != number, expected.number);
+        QCOMPARE(shown.leadingDigitsCut, expected.leadingDigitsCut);
+        if (!expected.leadingDigitsCut)
+            QVERIFY2(shown.text.startsWith(number.section(QLatin1Char('.'), 0, 0) + "."),
+                     qPrintable(shown.text));
+    }
+    QTest::keyClick(Form1->Button1, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    for (const Expected& expected : cells)
+        QVERIFY2(copied.contains(QLatin1Char('\t') + QString::fromUtf8(expected.number)),
+                 qPrintable(copied));
 }
 
 // The graph tells where its numbers are to be had as text, by the shortcut that copies them.

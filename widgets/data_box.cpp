@@ -81,6 +81,18 @@ DataBox::DataBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
 }
 
+void DataBox::SelectLine(int index) {
+    const QTextBlock line = document()->findBlockByNumber(index);
+    if (!line.isValid())
+        return;
+    // Selected from its end back to its start, the line's beginning is what comes into view.
+    QTextCursor cursor(line);
+    cursor.setPosition(LineEnd(line));
+    cursor.setPosition(line.position(), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
 // Shift+Enter would put a line separator inside a line, which looks like a line break but
 // would not split the line for the calculation; it makes an ordinary line break here.
 void DataBox::keyPressEvent(QKeyEvent* event) {

@@ -33,6 +33,9 @@ public:
 
     LineList& Lines() { return lines_; }
 
+    // Selects the text of a line, without its line break, and scrolls it into view.
+    void SelectLine(int index);
+
     // What a file dragged onto the box does, set by whoever opens such files. Each handler
     // returns false for a drag it leaves to the text box, as the box leaves every drag without
     // them.

@@ -9,6 +9,8 @@
 namespace sorbix {
 namespace {
 
+Language currentLanguage = Language::Russian;
+
 QTranslator& EnglishTranslator() {
     static QTranslator translator;
     return translator;
@@ -44,10 +46,16 @@ Language SystemLanguage() {
 void UseLanguage(Language language) {
     QTranslator& english = EnglishTranslator();
     QCoreApplication::removeTranslator(&english);
+    currentLanguage = Language::Russian;
     if (language == Language::English) {
         LoadEnglish();
         QCoreApplication::installTranslator(&english);
+        currentLanguage = Language::English;
     }
+}
+
+Language CurrentLanguage() {
+    return currentLanguage;
 }
 
 } // namespace sorbix

@@ -21,4 +21,7 @@ Language SystemLanguage();
 // before the windows are made: a window keeps the texts it was made with.
 void UseLanguage(Language language);
 
+// The language UseLanguage last put the texts into; Russian before it is called.
+Language CurrentLanguage();
+
 } // namespace sorbix

@@ -18,6 +18,24 @@ QImage ResourcePicture(const QString& name) {
     return reader.read();
 }
 
+QString FormulaPictureName(Language language, bool twiceTheSize) {
+    return QStringLiteral("formula%1%2.png")
+        .arg(language == Language::English ? QStringLiteral("_en") : QString(),
+             twiceTheSize ? QStringLiteral("@2x") : QString());
+}
+
+// The picture is drawn on the classic button-face grey; it is shown on the button-face colour
+// the window actually has, so that it reads as part of the window and not as a grey block.
+// The picture has a palette, so the grey is changed once there rather than in every pixel.
+QImage OnWindowFace(QImage image) {
+    const QRgb drawnFace = image.pixel(0, 0);
+    const QRgb windowFace = QGuiApplication::palette().color(QPalette::Window).rgb();
+    QList<QRgb> colours = image.colorTable();
+    std::replace(colours.begin(), colours.end(), drawnFace, windowFace);
+    image.setColorTable(colours);
+    return image;
+}
+
 } // namespace
 
 // From a picture rather than a file name, which would have Qt look for an icon-engine plugin
@@ -26,16 +44,18 @@ QIcon ProgramIcon() {
     return QIcon(QPixmap::fromImage(ResourcePicture(QStringLiteral("flask.png"))));
 }
 
-// The picture is drawn on the classic button-face grey; it is shown on the button-face colour
-// the window actually has, so that it reads as part of the window and not as a grey block.
-// The picture has a palette, so the grey is changed once there rather than in every pixel.
-QPixmap FormulaPicture() {
-    QImage image = ResourcePicture(QStringLiteral("formula.png"));
-    const QRgb drawnFace = image.pixel(0, 0);
-    const QRgb windowFace = QGuiApplication::palette().color(QPalette::Window).rgb();
-    QList<QRgb> colours = image.colorTable();
-    std::replace(colours.begin(), colours.end(), drawnFace, windowFace);
-    image.setColorTable(colours);
+// A ratio between 1 and 2 (150 %) gets the large drawing smoothly reduced, which stays sharper
+// than the small one enlarged.
+QPixmap FormulaPicture(Language language, qreal devicePixelRatio) {
+    const bool large = devicePixelRatio > 1;
+    QImage image = OnWindowFace(ResourcePicture(FormulaPictureName(language, large)));
+    if (!large)
+        return QPixmap::fromImage(image);
+    constexpr qreal DrawnRatio = 2;
+    if (!qFuzzyCompare(devicePixelRatio, DrawnRatio))
+        image = image.scaled((QSizeF(image.size()) * devicePixelRatio / DrawnRatio).toSize(),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(image);
 }
 

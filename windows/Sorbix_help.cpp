@@ -1,5 +1,6 @@
 #include "Sorbix_help.h"
 
+#include "close_on_escape.h"
 #include "fonts.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
     move(200, 108);
     // The text comes once the box has its final font, so that it is laid out only in that one.
     Memo1->setPlainText(tr(HelpText));
+    sorbix::CloseOnEscape(*this);
 }
 
 void TForm4::ShowInFront() {

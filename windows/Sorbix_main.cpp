@@ -7,10 +7,13 @@
 #include "Sorbix_report.h"
 #include "calculation_run.h"
 #include "data_box.h"
+#include "data_error_line.h"
 #include "data_file_opening.h"
 #include "desktop_window_layer.h"
 #include "error_box.h"
 #include "fonts.h"
+#include "language.h"
+#include "number_label.h"
 #include "pictures.h"
 #include "result_copying.h"
 #include "startup.h"
@@ -25,6 +28,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <clocale>
+#include <optional>
 
 TForm1* Form1 = nullptr;
 sorbix::CalculationState Calculation;
@@ -129,7 +133,11 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Sorbix"));
     Memo1->setFont(sorbix::MonospaceFont(16));
     Memo1->setAccessibleName(tr("Данные: C и G через пробел, по паре в строке"));
-    Image1->setPixmap(sorbix::FormulaPicture());
+    // Until a file is opened, whose note then takes its place.
+    Memo1->setToolTip(tr("Пары C и G через пробел, по паре в строке.\n"
+                         "Файл с данными (текст, CSV) можно перетащить сюда\n"
+                         "или открыть программой: sorbix ФАЙЛ, «Открыть с помощью»."));
+    Image1->setPixmap(sorbix::FormulaPicture(sorbix::CurrentLanguage(), devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(
         tr("G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, "
@@ -153,7 +161,7 @@ void TForm1::CreateResultGrid() {
             const int top = RowLabelTop[row];
             Bevel(QFrame::Panel, QFrame::Sunken, place.box, this)
                 ->setGeometry(left, top - CellBoxAbove, CellWidth, CellBoxHeight);
-            auto* label = Named(new QLabel(this), sorbix::CellName(place.cell));
+            auto* label = Named(new sorbix::NumberLabel(this), sorbix::CellName(place.cell));
             label->setGeometry(left, top, CellWidth, CellHeight);
             label->setAlignment(Qt::AlignCenter);
             // Its name stays the number it shows, as any label's; the description says
@@ -192,12 +200,14 @@ void TForm1::PlaceControls() {
 }
 
 // The column stores are plain lists, not controls, so the data box and the buttons are all the
-// tab order holds; the report's button, an addition, comes last.
+// tab order holds. The report's button, an addition, follows the data box, where it is the next
+// step after the data; the calculate button stays first, so that it still takes the focus at
+// start-up once a file has filled the box.
 void TForm1::SetTabOrder() {
     setTabOrder(Button1, Memo1);
-    setTabOrder(Memo1, Button2);
+    setTabOrder(Memo1, Button4);
+    setTabOrder(Button4, Button2);
     setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
 }
 
 void TForm1::ConnectHandlers() {
@@ -247,7 +257,7 @@ void TForm1::Memo1Change() {
 }
 
 // A run that ends in an error has no report; the report window, if open, says so while the
-// error box is up.
+// error box is up. Behind the box, the data box shows the line that a data error was raised for.
 void TForm1::Button1Click() {
     sorbix::RunHandler([this] {
         sorbix::DesktopWindowLayer windows(*this, *Form2, *Form3);
@@ -255,6 +265,10 @@ void TForm1::Button1Click() {
         lastRun_ = sorbix::FailedRun{};
         try {
             sorbix::RunCalculation(Calculation, windows, statistics);
+        } catch (const std::exception& error) {
+            ShowReportIfOpen();
+            SelectLineOfDataError(error.what());
+            throw;
         } catch (...) {
             ShowReportIfOpen();
             throw;
@@ -283,6 +297,13 @@ void TForm1::Button4Click() {
 
 QStringList TForm1::MethodCaptions() const {
     return {Label1->text(), Label2->text(), Label15->text()};
+}
+
+void TForm1::SelectLineOfDataError(const std::string& message) {
+    if (const std::optional<int> line = sorbix::LineOfDataError(DataLines(), message)) {
+        Memo1->SelectLine(*line);
+        Memo1->setFocus();
+    }
 }
 
 void TForm1::ShowReportIfOpen() {

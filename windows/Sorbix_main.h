@@ -79,6 +79,7 @@ private:
     void ConnectHandlers();
     QStringList MethodCaptions() const;
     void ShowReportIfOpen();
+    void SelectLineOfDataError(const std::string& message);
 
     std::array<QLabel*, 12> cells_{}; // indexed by sorbix::Cell
     sorbix::ReportedRun lastRun_;     // what the report window reports on

@@ -1,15 +1,21 @@
 #include "Sorbix_report.h"
 
+#include "close_on_escape.h"
 #include "error_box.h"
+#include "focus_framed_scroll_area.h"
 #include "fonts.h"
 #include "residual_plot.h"
+#include "window_help.h"
+#include "window_help_texts.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -94,22 +100,40 @@ QWidget* ContentsWidget(const sorbix::ReportContents& contents) {
     return widget;
 }
 
+// Tall enough for most of the report, but never taller than 80 % of the screen's free height,
+// so that the window opens whole with its buttons on a small or scaled screen; nor wider than
+// the screen.
+QSize OpeningSize(const QScreen* screen) {
+    const QSize designed(640, 720);
+    if (!screen)
+        return designed;
+    const QRect room = screen->availableGeometry();
+    return designed.boundedTo(QSize(room.width(), room.height() * 8 / 10));
+}
+
 } // namespace
 
 TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Sorbix - отчет"));
     // Set before the controls exist, the font need not be passed on to each of them afterwards.
     setFont(sorbix::SansSerifFont(11));
-    scrollArea_ = new QScrollArea(this);
+    scrollArea_ = new sorbix::FocusFramedScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("ScrollBox1"));
     scrollArea_->setWidgetResizable(true);
     Button1 = new QPushButton(tr("Копировать отчет"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Help = new sorbix::WindowHelp(*this, sorbix::ReportWindowHelp());
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Help->Button);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scrollArea_);
-    layout->addWidget(Button1, 0, Qt::AlignRight);
+    layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this,
             [this] { sorbix::RunHandler([this] { CopyReport(); }); });
-    resize(640, 720);
+    sorbix::CloseOnEscape(*this);
+    resize(OpeningSize(screen()));
 }
 
 void TForm5::ShowRun(const sorbix::ReportedRun& run, const QStringList& methodCaptions) {

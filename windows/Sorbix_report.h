@@ -7,6 +7,10 @@
 class QPushButton;
 class QScrollArea;
 
+namespace sorbix {
+class WindowHelp;
+}
+
 // The fit report window: how well the last run's points determine Г and К, the exact optima of
 // both criteria beside the methods, and the residuals. It is made when first opened, shows the
 // run it was last given and is given each finished run while it is open.
@@ -25,7 +29,8 @@ public:
     // What the window shows, as it goes onto the clipboard.
     const sorbix::ReportContents& Contents() const { return contents_; }
 
-    QPushButton* Button1; // "Копировать отчет"
+    QPushButton* Button1;     // "Копировать отчет"
+    sorbix::WindowHelp* Help; // what the window shows and how to copy it: F1 and its "?" button
 
     // Puts the report on the clipboard as tab-separated text and as HTML.
     void CopyReport() const;

@@ -61,6 +61,28 @@ void StoreSmallIcon(const QImage& icon, const QDir& folder) {
     Store(small, folder, IconName(small.width()));
 }
 
+// The legend in each language the program speaks, each at the layout's size and at twice it.
+// The English words are those of the result grid's column captions.
+void StoreFormulaPictures(const QDir& folder) {
+    struct Language {
+        QString suffix;
+        LegendLabels labels;
+    };
+    const std::array<Language, 2> languages = {{
+        {QString(),
+         {QStringLiteral("МНК"), QStringLiteral("по Чебышеву"), QStringLiteral("квадр.откл")}},
+        {QStringLiteral("_en"),
+         {QStringLiteral("linear least squares"), QStringLiteral("Chebyshev fit"),
+          QStringLiteral("nonlinear least squares")}},
+    }};
+    for (const Language& language : languages) {
+        Store(DrawFormulaPicture(language.labels, 1), folder,
+              QStringLiteral("formula%1.png").arg(language.suffix));
+        Store(DrawFormulaPicture(language.labels, 2), folder,
+              QStringLiteral("formula%1@2x.png").arg(language.suffix));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,7 +98,7 @@ int main(int argc, char** argv) {
         StoreSmallIcon(icon, folder);
         StoreLargerIcons(icon, folder);
         Store(DrawAboutEmblem(), folder, QStringLiteral("about_emblem.png"));
-        Store(DrawFormulaPicture(), folder, QStringLiteral("formula.png"));
+        StoreFormulaPictures(folder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "draw_pictures: %s\n", error.what());
         return 1;

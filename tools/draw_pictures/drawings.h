@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+#include <array>
 
 // The program's pictures, each drawn pixel by pixel in the sixteen colours.
 
@@ -11,6 +13,10 @@ QImage DrawFlaskIcon();
 // with the flask in front of it.
 QImage DrawAboutEmblem();
 
-// 241 × 33 on the button-face grey: the model's formula as a built-up fraction, and the legend
-// of the graph's three curves.
-QImage DrawFormulaPicture();
+// The legend's words for the curves of methods 1, 2 and 3, in one language.
+using LegendLabels = std::array<QString, 3>;
+
+// 241 × 33 on the button-face grey, or `scale` times that for screens of more pixels, drawn
+// anew at that size: the model's formula as a built-up fraction, and the legend of the graph's
+// three curves.
+QImage DrawFormulaPicture(const LegendLabels& labels, int scale);

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Во сколько раз больше оптимума</source>
-        <translation>Times the optimum</translation>
+        <translation>Ratio to the optimum</translation>
     </message>
     <message>
         <source>Методы 1 и 3 сравниваются с оптимумом по сумме квадратов ошибок, метод 2 - с оптимумом по критерию Чебышева.</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Подбор по квадратам отклонений</source>
-        <translation>Squares fit</translation>
+        <translation>Nonlinear least squares</translation>
     </message>
     <message>
         <source>Критерий Чебышева</source>
@@ -293,11 +293,19 @@
     </message>
     <message>
         <source>G = Г*К*C/(1+К*C); линии графика: черная - метод наим. квадратов, синяя - по Чебышеву, зеленая - по квадратам отклонений</source>
-        <translation>G = Г*К*C/(1+К*C); graph lines: black - linear least squares, blue - Chebyshev fit, green - squares fit</translation>
+        <translation>G = Г*К*C/(1+К*C); graph lines: black - linear least squares, blue - Chebyshev fit, green - nonlinear least squares</translation>
     </message>
     <message>
         <source>Отчет...</source>
         <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Пары C и G через пробел, по паре в строке.
+Файл с данными (текст, CSV) можно перетащить сюда
+или открыть программой: sorbix ФАЙЛ, «Открыть с помощью».</source>
+        <translation>Pairs of C and G separated by a space, one pair per line.
+A data file (text, CSV) can be dropped here
+or opened with the program: sorbix FILE, “Open with”.</translation>
     </message>
 </context>
 <context>
@@ -351,7 +359,7 @@
     </message>
     <message>
         <source>Немножко не трогайте меня</source>
-        <translation>Don&apos;t touch me for a moment</translation>
+        <translation>Hands off for a moment, please</translation>
     </message>
 </context>
 <context>
@@ -453,6 +461,21 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     </message>
 </context>
 <context>
+    <name>WindowHelpTexts</name>
+    <message>
+        <source>Отчет о подгонке по последнему расчету: насколько точно точки определяют Г и К (стандартные ошибки и 95% интервалы), качество подгонки, точные оптимумы по квадратам отклонений и по критерию Чебышева, сравнение с ними трех методов и остатки каждой точки (график и таблица). Отчет обновляется после каждого расчета.
+
+Копирование: кнопка «Копировать отчет», Ctrl+C или контекстное меню (правая кнопка мыши). Отчет копируется текстом с табуляциями и таблицами HTML: в электронную таблицу он вставляется по ячейкам, в текстовый редактор - таблицами.
+
+Esc закрывает окно, F1 открывает эту справку.</source>
+        <translation>The fit report of the last calculation: how well the points determine Г and К (standard errors and 95% intervals), the goodness of fit, the exact optima of the squared deviations and of the Chebyshev criterion, the three methods compared with them, and the residual of each point (plot and table). The report follows every calculation.
+
+To copy it: the “Copy report” button, Ctrl+C or the context menu (right mouse button). It is copied as tab-separated text and as HTML tables: it pastes into a spreadsheet cell by cell, and into a word processor as tables.
+
+Esc closes the window, F1 opens this help.</translation>
+    </message>
+</context>
+<context>
     <name>sorbix::ColumnDialog</name>
     <message>
         <source>Столбец %1</source>
@@ -505,6 +528,21 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     <message>
         <source>Столбец файла, из которого берется G</source>
         <translation>The column of the file that G is taken from</translation>
+    </message>
+</context>
+<context>
+    <name>sorbix::WindowHelp</name>
+    <message>
+        <source>Справка об этом окне</source>
+        <translation>Help on this window</translation>
+    </message>
+    <message>
+        <source>Справка об этом окне (F1)</source>
+        <translation>Help on this window (F1)</translation>
+    </message>
+    <message>
+        <source>справка</source>
+        <translation>help</translation>
     </message>
 </context>
 </TS>

@@ -243,19 +243,22 @@ void ResultsOutTest::cellsAreNamedByTheirNumbersAndDescribedByTheirPlace() {
 // colour that it cannot, while what it holds, reads out and copies stays the whole number that
 // sorbix-headless prints.
 void ResultsOutTest::cutNumbersStayWholeInTheCopyAndTheReadOut() {
-    const QString data = QStringLiteral("0.01 104000000\n0.02 224000000\n0.04 310000000\n"
-                                        "0.06 396000000\n0.08 420000000\n0.10 470000000\n"
-                                        "0.14 488000000\n0.18 538000000\n0.24 542000000\n"
-                                        "0.30 572000000\n");
+    // Wider than the cells by a few digits, so that no font's metrics make them fit.
+    const QString data = QStringLiteral("0.01 1040000000\n0.02 2240000000\n0.04 3100000000\n"
+                                        "0.06 3960000000\n0.08 4200000000\n0.10 4700000000\n"
+                                        "0.14 4880000000\n0.18 5380000000\n0.24 5420000000\n"
+                                        "0.30 5720000000\n");
     struct Expected {
         Cell cell;
         const char* number; // as sorbix-headless prints the cell
         bool leadingDigitsCut;
     };
     const Expected cells[] = {
-        {Cell::Label4, "745540501.26", false},          {Cell::Label5, "57189335.4916", false},
-        {Cell::Label6, "9663648086723074.0000", true},  {Cell::Label13, "23245810.1812", false},
-        {Cell::Label19, "1460769597465966.0000", true},
+        {Cell::Label4, "7455405012.62", true},
+        {Cell::Label5, "571893354.9157", false},
+        {Cell::Label6, "966364808672296960.0000", true},
+        {Cell::Label13, "232458101.8118", false},
+        {Cell::Label19, "146076959746596512.0000", true},
     };
     RunOnText(data);
     for (const Expected& expected : cells) {

@@ -1,17 +1,15 @@
 #include "graph_export.h"
 
 #include "error_box.h"
-#include "errors.h"
+#include "picture_file.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageWriter>
 #include <QMenu>
-#include <QSaveFile>
 
 namespace sorbix {
 namespace {
@@ -19,22 +17,6 @@ namespace {
 // The graph window's texts.
 QString Text(const char* text) {
     return QCoreApplication::translate("TForm2", text);
-}
-
-// Qt's reason is in English whatever the program's language: it follows the program's own
-// sentence, which says all that matters, as a sentence of its own.
-std::string SaveFailureMessage(const QString& fileName, const QString& reason) {
-    QString message = Text(QT_TRANSLATE_NOOP("TForm2", "Не удалось сохранить рисунок в файл «%1»"))
-                          .arg(QDir::toNativeSeparators(fileName));
-    if (!reason.isEmpty())
-        message += QStringLiteral(". ") + reason;
-    return message.toStdString();
-}
-
-// The file's own failure if it had one (no permission, a full disk), else the image writer's
-// (a picture the encoder refused).
-QString WriteFailureReason(const QSaveFile& file, const QImageWriter& writer) {
-    return file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
 }
 
 void SaveAsked(const QImage& picture, QWidget& window, const PictureFileQuestion& askFileName) {
@@ -60,16 +42,11 @@ void CopyPicture(const QImage& picture) {
     QApplication::clipboard()->setImage(picture);
 }
 
-// Without a commit the save file removes its temporary file when it goes.
 void SavePicture(const QImage& picture, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ProgramError(SaveFailureMessage(fileName, file.errorString()));
-    QImageWriter writer(&file, "PNG");
-    if (!writer.write(picture))
-        throw ProgramError(SaveFailureMessage(fileName, WriteFailureReason(file, writer)));
-    if (!file.commit())
-        throw ProgramError(SaveFailureMessage(fileName, file.errorString()));
+    SavePictureFile(fileName, [&picture](QIODevice& file) {
+        QImageWriter writer(&file, "PNG");
+        return writer.write(picture) ? QString() : writer.errorString();
+    });
 }
 
 void OfferPictureMenu(QWidget& window, QPoint globalPos, std::function<QImage()> picture,

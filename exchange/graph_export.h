@@ -17,9 +17,7 @@ QString AskPictureFileNameInDialog(QWidget& parent);
 
 void CopyPicture(const QImage& picture);
 
-// Writes the picture as a PNG file, in full or not at all: into a temporary file beside the
-// target that is renamed over it only once everything is written. A failure throws, with a
-// message that names the file and then gives the reason of the file or of the PNG writer.
+// Writes the picture as a PNG file, in full or not at all (see SavePictureFile).
 void SavePicture(const QImage& picture, const QString& fileName);
 
 // The graph's context menu: copy the picture, save it as a file. The picture is drawn anew

@@ -160,7 +160,8 @@ int PrintReports(const Arguments& arguments) {
             RunFileForTable(arguments.files[i], arguments.interruptAtPump, arguments.columns);
         std::string block = "report " + std::to_string(i + 1) + "\nfile " + row.file + "\n";
         if (row.report) {
-            block += "outcome " + row.outcome + "\n" + FitReportLines(*row.report);
+            block += "outcome " + row.outcome + "\n" +
+                     FitReportLines(*row.report, report::CompareModels(*row.reportInput));
         } else {
             anyError = true;
             const std::string message =

@@ -22,6 +22,8 @@ struct TableRow {
     std::vector<double> fits; // Г and К of methods 1, 2 and 3; none for an error
     // The fit report of the run; none for an error or for points it cannot take.
     std::optional<report::FitReport> report;
+    // The points and fits the report was made from, for what else is reported on them.
+    std::optional<report::FitReportInput> reportInput;
 };
 
 // Reads the data file ("-": standard input) and imports it as the desktop program opens a file

@@ -1,5 +1,6 @@
 #include "report_sections.h"
 
+#include "number_text.h"
 #include "report_messages.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,9 @@ QString Letters(const char* letters) {
     return QString::fromUtf8(letters);
 }
 
+// From the long double itself, which a double would underflow or overflow.
 QString Shown(const Figure& value, int digits = Digits) {
-    return value ? QString::number(static_cast<double>(*value), 'g', digits)
+    return value ? QString::fromStdString(report::LongDoubleText(*value, digits))
                  : ReportTexts::tr("не определено");
 }
 

@@ -84,6 +84,45 @@
     </message>
 </context>
 <context>
+    <name>IsothermModels</name>
+    <message>
+        <source>Ленгмюр (мономолекулярный слой)</source>
+        <translation>Langmuir (monolayer)</translation>
+    </message>
+    <message>
+        <source>Генри</source>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>Фрейндлих</source>
+        <translation>Freundlich</translation>
+    </message>
+    <message>
+        <source>Темкин</source>
+        <translation>Temkin</translation>
+    </message>
+    <message>
+        <source>Йованович</source>
+        <translation>Jovanovic</translation>
+    </message>
+    <message>
+        <source>Сипс</source>
+        <translation>Sips</translation>
+    </message>
+    <message>
+        <source>Тот</source>
+        <translation>Toth</translation>
+    </message>
+    <message>
+        <source>Редлих – Петерсон</source>
+        <translation>Redlich – Peterson</translation>
+    </message>
+    <message>
+        <source>Хан</source>
+        <translation>Khan</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <source>не определено</source>

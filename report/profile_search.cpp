@@ -113,6 +113,12 @@ std::vector<std::size_t> LocalMinima(const std::vector<double>& values) {
     return minima;
 }
 
+// How much a sum of squares can move by the rounding of its residuals alone: near a minimum
+// it is that flat, so comparing sums decides nothing there.
+long double SumRounding(const FitData& data, long double sse) {
+    return 64 * Epsilon * data.largestG * std::sqrt(data.Size() * sse);
+}
+
 ProfileFit PolishLine(const ShapeFamily& family, const Bracket& bracket) {
     std::vector<long double> shape;
     const long double x = MinimiserAnswer(
@@ -126,9 +132,13 @@ ProfileFit PolishLine(const ShapeFamily& family, const Bracket& bracket) {
                                  },
                                  x, bracket)
                                  .value_or(x);
+    // Near the minimum the sum is flat to below its own rounding, so the root, exact in its
+    // slope, stands unless its sum is worse by more than that rounding.
     const ProfileFit atRoot = ProfileAt(family, {root, 0});
     const ProfileFit atMinimiser = ProfileAt(family, {x, 0});
-    return atRoot.sse <= atMinimiser.sse ? atRoot : atMinimiser;
+    return atRoot.sse <= atMinimiser.sse + SumRounding(family.Data(), atMinimiser.sse)
+               ? atRoot
+               : atMinimiser;
 }
 
 std::vector<ProfileFit> LineMinima(const ShapeFamily& family) {
@@ -219,13 +229,13 @@ ProfileFit PolishPlane(const ShapeFamily& family, Coordinates u) {
                 break;
             }
             const ProfileFit trial = ProfileAt(family, next);
-            if (trial.sse <= best.sse) {
+            if (trial.sse <= best.sse + SumRounding(family.Data(), best.sse)) {
                 improved = true;
-                const bool tiny = best.sse - trial.sse <= 4 * Epsilon * best.sse;
                 best = trial;
                 u = next;
                 damping = std::max(damping / 10, 1e-12L);
-                settled = tiny && damping <= 1e-10L;
+                settled = std::fabs(step[0]) <= 1e-16L * std::max(1.0L, std::fabs(u[0])) &&
+                          std::fabs(step[1]) <= 1e-16L * std::max(1.0L, std::fabs(u[1]));
             } else {
                 damping *= 10;
             }

@@ -113,11 +113,14 @@ public:
         for (std::size_t i = 0; i < out.size(); ++i)
             out[i] = e * static_cast<T>(this->data_.lnC[i]);
     }
+    // ∂ln φ/∂u = e'(u)·ln C, less its value at the middle of the data, which with C on one
+    // side of 1 would make most of it.
     long double LogSlopes(const Coordinates& u, int, std::span<long double> out) const override {
         const long double slope = ExponentSlope(u[0]);
+        const long double middle = (this->data_.levels.front() + this->data_.levels.back()) / 2;
         for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = slope * this->data_.lnC[i];
-        return 0;
+            out[i] = slope * (this->data_.lnC[i] - middle);
+        return slope * middle;
     }
     std::vector<long double> Nodes(int, const Coordinates&) const override {
         return this->data_.lnSpan > 0 ? NodesOf(this->data_) : std::vector<long double>{};

@@ -14,6 +14,9 @@ constexpr long double Epsilon = std::numeric_limits<long double>::epsilon();
 // The local minima of a scan that are polished, the lowest first; more are rounding in flat
 // stretches rather than basins.
 constexpr std::size_t MaxCandidates = 8;
+// In two dimensions the envelope of the lines' best is smooth, and more local minima of it
+// than these are rounding in flat stretches.
+constexpr std::size_t MaxPlaneCandidates = 4;
 // How far the ends of a scan are extended, at most, while the fit has not settled.
 constexpr int MaxExtensions = 64;
 
@@ -196,7 +199,7 @@ Coordinates Clipped(Coordinates u) {
 ProfileFit PolishPlane(const ShapeFamily& family, Coordinates u) {
     ProfileFit best = ProfileAt(family, u);
     long double damping = 1e-6L;
-    for (int iteration = 0; iteration < 100 && std::isfinite(best.sse); ++iteration) {
+    for (int iteration = 0; iteration < 40 && std::isfinite(best.sse); ++iteration) {
         const Gradient g = SlopesAt(family, u);
         const long double h0 = 1e-7L * std::max(1.0L, std::fabs(u[0]));
         const long double h1 = 1e-7L * std::max(1.0L, std::fabs(u[1]));
@@ -234,8 +237,8 @@ ProfileFit PolishPlane(const ShapeFamily& family, Coordinates u) {
                 best = trial;
                 u = next;
                 damping = std::max(damping / 10, 1e-12L);
-                settled = std::fabs(step[0]) <= 1e-16L * std::max(1.0L, std::fabs(u[0])) &&
-                          std::fabs(step[1]) <= 1e-16L * std::max(1.0L, std::fabs(u[1]));
+                settled = std::fabs(step[0]) <= 1e-15L * std::max(1.0L, std::fabs(u[0])) &&
+                          std::fabs(step[1]) <= 1e-15L * std::max(1.0L, std::fabs(u[1]));
             } else {
                 damping *= 10;
             }
@@ -256,7 +259,10 @@ std::vector<ProfileFit> PlaneMinima(const ShapeFamily& family) {
         along.push_back(best ? best->u0 : 0);
     }
     std::vector<ProfileFit> minima;
-    for (const std::size_t k : LocalMinima(envelope))
+    std::vector<std::size_t> candidates = LocalMinima(envelope);
+    if (candidates.size() > MaxPlaneCandidates)
+        candidates.resize(MaxPlaneCandidates);
+    for (const std::size_t k : candidates)
         minima.push_back(PolishPlane(family, {along[k], outer[k]}));
     return minima;
 }

@@ -15,6 +15,9 @@ constexpr std::array<long double, 7> Tail = {8, 11, 15, 20, 27, 36, Reach};
 // The curves' own variation that equals their limit to rounding: the searches of a shape
 // exponent start there.
 constexpr long double Negligible = 1e-20L;
+// The scan along the first coordinate of a two-dimensional family, repeated for each node of
+// the second, needs only to land in the basin of each line's best: wider steps than alone.
+constexpr long double InnerStep = 0.9L;
 
 long double Clipped(long double u) {
     return std::clamp(u, -DomainLog, DomainLog);
@@ -228,7 +231,7 @@ public:
     std::vector<long double> Nodes(int j, const Coordinates& u) const override {
         if (j == 1)
             return ShapeExponentNodes(data_);
-        return TurnNodes(NegatedLevels(data_, 1), std::exp(u[1]), 0.5L);
+        return TurnNodes(NegatedLevels(data_, 1), std::exp(u[1]), InnerStep);
     }
 };
 
@@ -260,7 +263,7 @@ public:
     std::vector<long double> Nodes(int j, const Coordinates& u) const override {
         if (j == 1)
             return ShapeExponentNodes(data_);
-        return TurnNodes(NegatedLevels(data_, 1), std::exp(u[1]), 0.5L);
+        return TurnNodes(NegatedLevels(data_, 1), std::exp(u[1]), InnerStep);
     }
 };
 
@@ -292,7 +295,7 @@ public:
     std::vector<long double> Nodes(int j, const Coordinates& u) const override {
         if (j == 1)
             return ShapeExponentNodes(data_);
-        return TurnNodes(NegatedLevels(data_, std::exp(u[1])), 1, 0.5L);
+        return TurnNodes(NegatedLevels(data_, std::exp(u[1])), 1, InnerStep);
     }
 };
 
@@ -327,15 +330,16 @@ public:
             if (data_.lnSpan <= 0)
                 return {};
             return GradedNodes(std::log(Negligible / (data_.lnSpan + 1)), std::log(0.02L),
-                               std::log(200.0L), std::log(1e22L), 0.5L, 2.3L);
+                               std::log(200.0L), std::log(1e22L), 0.7L, 2.3L);
         }
         // The curve turns where b·C = 1 and, for large a, where a·b·C = 1.
         const long double shift = std::max(0.0L, u[1]);
         std::vector<long double> centres = NegatedLevels(data_, 1, -shift);
-        for (const long double centre : NegatedLevels(data_, 1, shift))
-            centres.push_back(centre);
+        if (shift > 1)
+            for (const long double centre : NegatedLevels(data_, 1, shift))
+                centres.push_back(centre);
         std::ranges::sort(centres);
-        return TurnNodes(centres, 1, 0.5L);
+        return TurnNodes(centres, 1, InnerStep);
     }
 };
 

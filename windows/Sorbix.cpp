@@ -1,3 +1,4 @@
+#include "Sorbix_main.h"
 #include "data_file_opening.h"
 #include "startup.h"
 
@@ -7,6 +8,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     sorbix::PrepareApplication(application, sorbix::SystemLanguage());
     const sorbix::ProgramWindows windows;
-    sorbix::OpenCommandLineDataFile(QCoreApplication::arguments());
+    sorbix::OpenCommandLineDataFile(*Form1->Memo1, QCoreApplication::arguments());
     return QApplication::exec();
 }

@@ -136,6 +136,7 @@ TForm1::TForm1(QWidget* parent)
            "синяя - по Чебышеву, зеленая - по квадратам отклонений"));
     Button1->setEnabled(false);
     setAcceptDrops(true);
+    sorbix::OpenDataFilesDroppedOn(*Memo1);
     CreateResultGrid();
     PlaceControls();
     SetTabOrder();
@@ -219,6 +220,18 @@ QLabel* TForm1::CellLabel(Cell cell) const {
     return cells_[static_cast<std::size_t>(cell)];
 }
 
+sorbix::ResultGrid TForm1::ResultGridControls() const {
+    sorbix::ResultGrid grid{
+        Bevel9, {Label1, Label2, Label15}, {Label7, Label8, Label9, Label10}, {}};
+    for (const auto& row : ResultGrid) {
+        QList<const QLabel*> cells;
+        for (const GridCell& place : row)
+            cells << CellLabel(place.cell);
+        grid.rows << cells;
+    }
+    return grid;
+}
+
 // Numbers are read and written with "." whatever the regional settings say.
 void TForm1::FormCreate() {
     sorbix::RunHandler([] {
@@ -297,13 +310,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    sorbix::RunHandler([this, event] { sorbix::OfferResultCopying(*this, *event); });
+    sorbix::RunHandler(
+        [this, event] { sorbix::OfferResultCopying(*this, ResultGridControls(), *event); });
 }
 
 // The data box takes its own Ctrl+C; the buttons pass the keys they do not use on to here.
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (sorbix::IsCopyResultsKey(*event))
-        sorbix::RunHandler([this] { sorbix::CopyResults(*this); });
+        sorbix::RunHandler([this] { sorbix::CopyResults(ResultGridControls()); });
     else
         QWidget::keyPressEvent(event);
 }

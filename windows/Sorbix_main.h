@@ -16,7 +16,8 @@ class TForm5;
 
 namespace sorbix {
 class DataBox;
-}
+struct ResultGrid;
+} // namespace sorbix
 
 // The main window: data box, calculate button, result grid, About and Help buttons.
 class TForm1 : public QWidget {
@@ -28,6 +29,8 @@ public:
     sorbix::LineList& DataLines();
     void SetCellText(sorbix::Cell cell, const std::string& text);
     QLabel* CellLabel(sorbix::Cell cell) const;
+    // The result grid's frame, captions and cells, for copying what it shows.
+    sorbix::ResultGrid ResultGridControls() const;
 
     // The column stores the parsing splits the data lines into; never shown.
     sorbix::StringList ListBox1; // concentration texts

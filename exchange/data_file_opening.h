@@ -18,9 +18,9 @@ class DataBox;
 // file; then, as after a cancelled choice of columns, the box keeps its text.
 void OpenDataFile(DataBox& box, const QString& path);
 
-// `sorbix FILE`: opens the first argument after the program's name in the main window's data
-// box. Further arguments are left alone, since the box holds one data text.
-void OpenCommandLineDataFile(const QStringList& arguments);
+// `sorbix FILE`: opens the first argument after the program's name in the data box. Further
+// arguments are left alone, since the box holds one data text.
+void OpenCommandLineDataFile(DataBox& box, const QStringList& arguments);
 
 // A file dragged onto the main window or the data box. AcceptDataFileDrag accepts a drag
 // (entering or moving) that carries a local file and lets it be copied; DropDataFile accepts
@@ -29,5 +29,8 @@ void OpenCommandLineDataFile(const QStringList& arguments);
 // locked window gets no drag at all: Qt does not offer one to a disabled widget.
 bool AcceptDataFileDrag(QDropEvent& event);
 bool DropDataFile(DataBox& box, QDropEvent& event);
+
+// Has a data file dragged onto the box itself open in it, as one dropped on its window does.
+void OpenDataFilesDroppedOn(DataBox& box);
 
 } // namespace sorbix

@@ -1,6 +1,5 @@
 #include "data_box.h"
 
-#include "data_file_opening.h"
 #include "error_box.h"
 #include "errors.h"
 
@@ -105,23 +104,31 @@ void DataBox::insertFromMimeData(const QMimeData* source) {
     });
 }
 
+bool DataBox::AcceptsFileDrag(QDropEvent& event) const {
+    return fileDrops_.acceptDrag && fileDrops_.acceptDrag(event);
+}
+
+bool DataBox::TakesFileDrop(QDropEvent& event) const {
+    return fileDrops_.drop && fileDrops_.drop(event);
+}
+
 void DataBox::dragEnterEvent(QDragEnterEvent* event) {
     RunHandler([&] {
-        if (!AcceptDataFileDrag(*event))
+        if (!AcceptsFileDrag(*event))
             QPlainTextEdit::dragEnterEvent(event);
     });
 }
 
 void DataBox::dragMoveEvent(QDragMoveEvent* event) {
     RunHandler([&] {
-        if (!AcceptDataFileDrag(*event))
+        if (!AcceptsFileDrag(*event))
             QPlainTextEdit::dragMoveEvent(event);
     });
 }
 
 void DataBox::dropEvent(QDropEvent* event) {
     RunHandler([&] {
-        if (!DropDataFile(*this, *event))
+        if (!TakesFileDrop(*event))
             QPlainTextEdit::dropEvent(event);
     });
 }

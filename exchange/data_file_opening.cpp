@@ -1,6 +1,5 @@
 #include "data_file_opening.h"
 
-#include "Sorbix_main.h"
 #include "column_dialog.h"
 #include "data_box.h"
 #include "data_file.h"
@@ -64,9 +63,9 @@ void OpenDataFile(DataBox& box, const QString& path) {
     });
 }
 
-void OpenCommandLineDataFile(const QStringList& arguments) {
+void OpenCommandLineDataFile(DataBox& box, const QStringList& arguments) {
     if (arguments.size() > 1)
-        OpenDataFile(*Form1->Memo1, arguments[1]);
+        OpenDataFile(box, arguments[1]);
 }
 
 bool AcceptDataFileDrag(QDropEvent& event) {
@@ -86,6 +85,11 @@ bool DropDataFile(DataBox& box, QDropEvent& event) {
     // the drop's confirmation).
     QTimer::singleShot(0, &box, [&box, path = *file] { OpenDataFile(box, path); });
     return true;
+}
+
+void OpenDataFilesDroppedOn(DataBox& box) {
+    box.TakeFileDrops(
+        {AcceptDataFileDrag, [&box](QDropEvent& event) { return DropDataFile(box, event); }});
 }
 
 } // namespace sorbix

@@ -4,8 +4,10 @@
 #include <QStringList>
 
 class QContextMenuEvent;
+class QFrame;
 class QKeyEvent;
-class TForm1;
+class QLabel;
+class QWidget;
 
 namespace sorbix {
 
@@ -17,7 +19,16 @@ struct ResultTable {
     QList<QStringList> rows;
 };
 
-ResultTable ShownResults(const TForm1& window);
+// The result grid's controls as a window lays them out: the frame around the grid, the labels
+// of its column and row captions, and its cells row by row.
+struct ResultGrid {
+    const QFrame* frame;
+    QList<const QLabel*> columnCaptions;
+    QList<const QLabel*> rowCaptions;
+    QList<QList<const QLabel*>> rows;
+};
+
+ResultTable ShownResults(const ResultGrid& grid);
 
 // A header row with an empty first cell and the column captions, then one row per quantity
 // led by its caption: tab-separated lines for plain text, a table in an HTML page in UTF-8.
@@ -26,13 +37,13 @@ QString ResultTableHtml(const ResultTable& table);
 
 // Puts the shown results on the clipboard in both forms, so that they paste as a table into a
 // spreadsheet or a word processor and as text anywhere else.
-void CopyResults(const TForm1& window);
+void CopyResults(const ResultGrid& grid);
 
 // Ctrl+C that reaches the main window itself, not taken by the data box on its way.
 bool IsCopyResultsKey(const QKeyEvent& event);
 
-// The context menu of the result grid (anywhere inside its frame), made when it is asked for.
-// A locked window gets no such request.
-void OfferResultCopying(TForm1& window, const QContextMenuEvent& event);
+// The context menu of the result grid (anywhere inside its frame), made when the window that
+// shows the grid is asked for one. A locked window gets no such request.
+void OfferResultCopying(QWidget& window, const ResultGrid& grid, const QContextMenuEvent& event);
 
 } // namespace sorbix

@@ -1,6 +1,5 @@
 #include "result_copying.h"
 
-#include "Sorbix_main.h"
 #include "error_box.h"
 #include "table_copying.h"
 
@@ -15,12 +14,11 @@
 namespace sorbix {
 namespace {
 
-constexpr int RowCount = 4;
-constexpr int ColumnCount = 3;
-
-// AllCells goes column by column, each column in the order of the rows.
-Cell CellAt(int row, int column) {
-    return AllCells[column * RowCount + row];
+QStringList Texts(const QList<const QLabel*>& labels) {
+    QStringList texts;
+    for (const QLabel* label : labels)
+        texts << label->text();
+    return texts;
 }
 
 // The grid with its captions: the header's first cell stands empty over the row captions.
@@ -33,17 +31,10 @@ CopiedTable CopiedResults(const ResultTable& table) {
 
 } // namespace
 
-ResultTable ShownResults(const TForm1& window) {
-    ResultTable table{{window.Label1->text(), window.Label2->text(), window.Label15->text()},
-                      {window.Label7->text(), window.Label8->text(), window.Label9->text(),
-                       window.Label10->text()},
-                      {}};
-    for (int row = 0; row < RowCount; ++row) {
-        QStringList texts;
-        for (int column = 0; column < ColumnCount; ++column)
-            texts << window.CellLabel(CellAt(row, column))->text();
-        table.rows << texts;
-    }
+ResultTable ShownResults(const ResultGrid& grid) {
+    ResultTable table{Texts(grid.columnCaptions), Texts(grid.rowCaptions), {}};
+    for (const QList<const QLabel*>& row : grid.rows)
+        table.rows << Texts(row);
     return table;
 }
 
@@ -55,8 +46,8 @@ QString ResultTableHtml(const ResultTable& table) {
     return HtmlPage(TableHtml(CopiedResults(table)));
 }
 
-void CopyResults(const TForm1& window) {
-    const ResultTable table = ShownResults(window);
+void CopyResults(const ResultGrid& grid) {
+    const ResultTable table = ShownResults(grid);
     PutOnClipboard(ResultTableText(table), ResultTableHtml(table));
 }
 
@@ -64,8 +55,8 @@ bool IsCopyResultsKey(const QKeyEvent& event) {
     return event.matches(QKeySequence::Copy);
 }
 
-void OfferResultCopying(TForm1& window, const QContextMenuEvent& event) {
-    if (!window.Bevel9->geometry().contains(event.pos()))
+void OfferResultCopying(QWidget& window, const ResultGrid& grid, const QContextMenuEvent& event) {
+    if (!grid.frame->geometry().contains(event.pos()))
         return;
     auto* menu = new QMenu(&window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -74,7 +65,7 @@ void OfferResultCopying(TForm1& window, const QContextMenuEvent& event) {
     const QString shortcut = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
     menu->addAction(QCoreApplication::translate("TForm1", "Копировать результаты") +
                         QLatin1Char('\t') + shortcut,
-                    &window, [&window] { RunHandler([&window] { CopyResults(window); }); });
+                    &window, [grid] { RunHandler([&grid] { CopyResults(grid); }); });
     menu->popup(event.globalPos());
 }
 

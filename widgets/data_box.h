@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <functional>
 
 namespace sorbix {
 
@@ -32,16 +33,29 @@ public:
 
     LineList& Lines() { return lines_; }
 
+    // What a file dragged onto the box does, set by whoever opens such files. Each handler
+    // returns false for a drag it leaves to the text box, as the box leaves every drag without
+    // them.
+    struct FileDrops {
+        std::function<bool(QDropEvent&)> acceptDrag; // entering or moving
+        std::function<bool(QDropEvent&)> drop;
+    };
+    void TakeFileDrops(FileDrops drops) { fileDrops_ = std::move(drops); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
-    // A dragged file opens in the box; other drags are the text box's own.
+    // A file dragged onto the box goes to its file drops; other drags are the text box's own.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool AcceptsFileDrag(QDropEvent& event) const;
+    bool TakesFileDrop(QDropEvent& event) const;
+
     TextBoxLines lines_{*this};
+    FileDrops fileDrops_;
 };
 
 } // namespace sorbix

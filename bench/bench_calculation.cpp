@@ -5,8 +5,10 @@
 #include "model.h"
 #include "run_without_windows.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <vector>
 
 namespace sorbix::bench {
 namespace {
@@ -91,6 +93,33 @@ void FitReport(benchmark::State& bench, const char* data) {
     }
 }
 
+// All nine isotherm models fitted to a run's points, as the report's comparison makes them.
+report::FitReportInput FirstPoints(const char* data, std::size_t count) {
+    const CalculationState state = StateWithPoints(data);
+    report::FitReportInput input = report::ReportInputOfRun(state, RunStatistics{});
+    input.conc.resize(std::min(count, input.conc.size()));
+    input.ads.resize(input.conc.size());
+    return input;
+}
+
+void AllModels(benchmark::State& bench, std::size_t points) {
+    const report::FitReportInput input = FirstPoints(Typical, points);
+    for (auto _ : bench) {
+        const std::vector<report::ModelFit> fits = report::CompareModels(input);
+        benchmark::DoNotOptimize(fits.front().sse);
+    }
+}
+
+// One model alone, to see where the time goes.
+void OneModel(benchmark::State& bench, const char* key) {
+    const report::FitReportInput input = FirstPoints(Typical, 30);
+    const report::FitData data(report::Points{input.conc, input.ads});
+    for (auto _ : bench) {
+        const report::ModelFit fit = report::FitWithFigures(*report::ModelNamed(key), data);
+        benchmark::DoNotOptimize(fit.sse);
+    }
+}
+
 BENCHMARK(BM_FloorMaxDeviation);
 BENCHMARK(BM_MaxDeviation);
 BENCHMARK(BM_FloorSquaredDeviations);
@@ -98,6 +127,15 @@ BENCHMARK(BM_SquaredDeviations);
 BENCHMARK_CAPTURE(WholeRun, typical, Typical)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeRun, long_search, "long-search-30.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FitReport, typical, Typical)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AllModels, typical, 30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AllModels, typical_10_points, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneModel, langmuir, "langmuir")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneModel, freundlich, "freundlich")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneModel, jovanovic, "jovanovic")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneModel, sips, "sips")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneModel, toth, "toth")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneModel, redlich_peterson, "redlich-peterson")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneModel, khan, "khan")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sorbix::bench

@@ -58,6 +58,12 @@ def main(paths):
         # The report is made after each run the report window sees, so it must not cost more.
         ("fit report (typical) / whole run (typical)",
          lambda: time("FitReport/typical") / time("WholeRun/typical"), 1.0),
+        # All nine models fitted to their global optima: within a frame at 60 Hz.
+        ("all nine models (typical) / whole run (typical)",
+         lambda: time("AllModels/typical") / time("WholeRun/typical"), 60),
+        # Three times the points may cost at most three times as much.
+        ("all nine models, 30 points / 10 points",
+         lambda: time("AllModels/typical") / time("AllModels/typical_10_points"), 3.0),
         ("desktop run / run without windows (long search)",
          lambda: time("DesktopRun/long_search", "real_time")
          / time("RunWithoutWindows/long_search", "real_time"), 1.5),

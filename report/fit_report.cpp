@@ -11,49 +11,57 @@ namespace {
 
 // Points whose deviation from the minimax curve is this close to the largest count as extreme.
 constexpr long double ExtremeTolerance = 1e-9L;
+// A method's criterion may fall short of the optimum's by rounding, never by more.
+constexpr long double RatioFloor = 1 - 1e-12L;
 
 Points PointsOf(const FitReportInput& input) {
     return {input.conc, input.ads};
 }
 
-// The deviations that the points' own rounding allows: they are doubles, each within half a
-// unit in its last place of the value meant.
-long double RoundingLevel(std::span<const double> ads) {
-    long double largest = 0;
-    for (const double g : ads)
-        largest = std::max(largest, std::fabs(static_cast<long double>(g)));
-    return std::numeric_limits<double>::epsilon() * largest;
-}
-
-// An optimum whose criterion does not exceed that rounding fits the points exactly: its
-// criterion is 0, and so are the errors that follow from it, rather than the rounding, which
-// would change with the optimum's last bits.
-Optimum ExactWithinRounding(Optimum optimum, long double rounding) {
-    if (optimum.value <= rounding)
-        optimum.value = 0;
-    return optimum;
-}
-
 // An exact fit has no extreme points: the curve passes through all of them.
-std::vector<Extreme> Extremes(std::span<const double> ads, std::span<const long double> fitted,
+std::vector<Extreme> Extremes(const FitData& data, std::span<const long double> fitted,
                               long double largest) {
     std::vector<Extreme> extremes;
     if (!(largest > 0))
         return extremes;
-    for (std::size_t i = 0; i < ads.size(); ++i) {
-        const long double deviation = fitted[i] - ads[i];
+    for (std::size_t i = 0; i < data.Size(); ++i) {
+        const long double deviation = fitted[i] - data.g[i];
         if (std::fabs(deviation) >= largest * (1 - ExtremeTolerance))
             extremes.push_back({static_cast<int>(i), deviation > 0});
     }
     return extremes;
 }
 
-ChebyshevSummary SummariseChebyshev(const IsothermModel& model, const Points& points,
-                                    long double rounding) {
-    const Optimum optimum = ExactWithinRounding(ChebyshevOptimum(model, points), rounding);
-    const std::vector<long double> fitted = CurveValues(model, optimum, points.conc);
+ChebyshevSummary SummariseChebyshev(const FitData& data) {
+    Optimum optimum = ChebyshevOptimum(data);
+    if (optimum.value <= 1e-13L * data.largestG)
+        optimum.value = 0;
+    const std::vector<long double> fitted = ChebyshevCurve(optimum, data);
     return {optimum.edge, optimum.amplitude, optimum.k, optimum.value,
-            Extremes(points.ads, fitted, optimum.value)};
+            Extremes(data, fitted, optimum.value)};
+}
+
+Edge EdgeOf(const ModelFit& fit) {
+    if (fit.limit.empty())
+        return Edge::None;
+    return fit.curve.kind == CurveKind::Constant ? Edge::KInfinite : Edge::KZero;
+}
+
+// The monolayer's least-squares optimum as the model table's `langmuir` gives it.
+SquaresSummary SummariseSquares(const ModelFit& fit) {
+    const Edge edge = EdgeOf(fit);
+    SquaresSummary summary{edge,           {},      {}, fit.correlation, fit.sse, fit.s, fit.r2,
+                           fit.adjustedR2, fit.chi2};
+    if (edge == Edge::None) {
+        summary.gamma = fit.parameters[0];
+        summary.k = fit.parameters[1];
+    } else {
+        const long double factor = fit.curve.parameters[0];
+        summary.gamma = {factor, {}, {}, {}};
+        summary.k = {
+            edge == Edge::KInfinite ? std::numeric_limits<long double>::infinity() : 0, {}, {}, {}};
+    }
+    return summary;
 }
 
 // A ratio to an optimum's criterion; undefined for an exact optimum.
@@ -69,13 +77,13 @@ Figure Finite(long double value) {
 
 // The method's curve is the program's own model at its constants, which for method 1 may be
 // negative; the criteria are computed in long double like the optima's.
-MethodRow CompareMethod(const IsothermModel& model, const Points& points, const MethodFit& fit,
-                        long double total, const FitReport& report) {
+MethodRow CompareMethod(const FitData& data, const MethodFit& fit, long double total,
+                        const FitReport& report) {
     long double largest = 0;
     long double sse = 0;
-    for (std::size_t i = 0; i < points.conc.size(); ++i) {
-        const long double deviation =
-            fit.gamma * model.shape(points.conc[i], fit.k) - points.ads[i];
+    for (std::size_t i = 0; i < data.Size(); ++i) {
+        const long double c = data.c[i];
+        const long double deviation = fit.gamma * (fit.k * c / (1 + fit.k * c)) - data.g[i];
         largest = std::max(largest, std::fabs(deviation));
         sse += deviation * deviation;
     }
@@ -104,25 +112,31 @@ bool CanReport(const FitReportInput& input) {
            std::ranges::all_of(input.ads, positive);
 }
 
-FitReport MakeFitReport(const FitReportInput& input, const IsothermModel& model) {
-    const Points points = PointsOf(input);
-    const long double rounding = RoundingLevel(points.ads);
-    const Optimum squares =
-        ExactWithinRounding(SquaresOptimum(model, points), points.ads.size() * rounding * rounding);
-    const std::vector<long double> fitted = CurveValues(model, squares, points.conc);
-
+FitReport MakeFitReport(const FitReportInput& input) {
+    const FitData data(PointsOf(input));
+    const ModelFit squares = FitWithFigures(*ModelNamed("langmuir"), data);
     FitReport report{static_cast<int>(input.conc.size()),
-                     SummariseSquares(model, points, squares, fitted),
-                     SummariseChebyshev(model, points, rounding),
+                     SummariseSquares(squares),
+                     SummariseChebyshev(data),
                      {},
-                     LinearisedR2(points),
+                     LinearisedR2(PointsOf(input)),
                      {}};
-    const long double total = TotalSumOfSquares(points.ads);
+    const long double total = TotalSumOfSquares(input.ads);
     for (const MethodFit& fit : input.methods)
-        report.methods.push_back(CompareMethod(model, points, fit, total, report));
-    for (std::size_t i = 0; i < fitted.size(); ++i)
-        report.residuals.push_back({input.conc[i], input.ads[i], fitted[i]});
+        report.methods.push_back(CompareMethod(data, fit, total, report));
+    for (std::size_t i = 0; i < squares.fitted.size(); ++i)
+        report.residuals.push_back({input.conc[i], input.ads[i], squares.fitted[i]});
     return report;
+}
+
+std::vector<ModelFit> CompareModels(const FitReportInput& input) {
+    return FitAllModels(FitData(PointsOf(input)));
+}
+
+bool OptimaHold(const FitReport& report) {
+    return std::ranges::all_of(report.methods, [](const MethodRow& row) {
+        return !(row.fit.gamma > 0 && row.fit.k > 0) || !row.ratio || *row.ratio >= RatioFloor;
+    });
 }
 
 } // namespace sorbix::report

@@ -4,27 +4,35 @@
 // methods' results and without touching the calculation's state.
 //
 // Design, from the bottom up:
-// - isotherm_models.h: the model as one table entry: its shape φ(C; К) in G = Г·φ, the
-//   derivative ∂φ/∂К, its limiting curves at К → ∞ and К → 0, and where on the К axis the data
-//   lie. Nothing else knows the formula.
-// - amplitude_fits: for a fixed К the model is linear in Г, and both criteria have an exact best
-//   Г: closed form for the sum of squares, an exact convex piecewise-linear minimisation for the
-//   largest deviation.
-// - optimum_search: the one remaining dimension, ln К: a scan relative to the data, Brent's
-//   minimiser (Boost.Math) around the best step, a root-finding polish to full precision, and
-//   the comparison with the two edges, where the best fit may lie instead.
-// - fit_statistics: standard errors and confidence intervals from the Jacobian at the
-//   least-squares optimum (Student's t from Boost.Math), correlation, R², χ², the linearised
-//   line's R².
-// - this file: the whole report of one run, the methods' rows beside the optima. How it is
-//   shown (the window, the clipboard, the headless tool's lines) belongs to those showing it.
+// - fit_data: the points as the searches use them (ln C, the levels of C, the largest G).
+// - shape_family, shape_families: a family of curves G = A·φ(C; u) with one amplitude A, exact
+//   for fixed u, and one or two searched coordinates u (logarithms of the nonlinear
+//   parameters); ln φ in a form that neither overflows nor cancels, its slopes in u less the
+//   constant they tend to at a limit, and the nodes of its scan, which reach as far as the
+//   curves still differ from their limits to the rounding of long double.
+// - profile_search: every local minimum of the least squares over a family: a scan of the
+//   nodes in double, extended while the fit still changes, and each local minimum polished in
+//   long double (Brent, then a root of the slope; Newton steps in two dimensions).
+// - face_fits: the limiting curves (constant, line, power law, step, broken line, ...), each
+//   fitted over its own range exactly or by the same search.
+// - isotherm_models: the table of models: names, formulas, parameters, families, curves and
+//   gradients, and the limiting curves with the parameters that run off to reach them.
+// - model_fits: one model's optimum: closed form, or the best of its family's minima and its
+//   limits; normal_matrix: (JᵀJ)⁻¹ from well-conditioned columns.
+// - model_figures: each model's figures and the ranking of all of them.
+// - amplitude_fits, optimum_search: the monolayer's minimax optimum, exact for fixed К and
+//   placed exactly at its corner from the active pairs of points.
+// - fit_statistics: R² and the linearised line's R².
+// - this file: the report of one run: the monolayer's least-squares optimum (the model table's
+//   `langmuir`), its minimax optimum and the methods' rows beside them; and the comparison of
+//   all models, made on its own so that a window can compute it in the background.
 // Every figure is computed in long double from the points as stored; a figure that the data
 // leave undefined (no degrees of freedom, a zero denominator) is empty rather than infinite.
-// An optimum that fits the points to the rounding of their own last digits is exact: its
-// criterion is 0, and so are its standard errors.
+// A fit within n·(1e-13·max G)² of the points is exact: its criterion is 0, and so are its
+// standard errors.
 
 #include "calculation_run.h"
-#include "isotherm_models.h"
+#include "model_figures.h"
 #include "optimum_search.h"
 #include "state.h"
 
@@ -32,9 +40,6 @@
 #include <vector>
 
 namespace sorbix::report {
-
-// A figure of the report; empty where the data leave it undefined.
-using Figure = std::optional<long double>;
 
 // What the report is made from: the points of a run and the fits of the methods it reached.
 struct MethodFit {
@@ -54,12 +59,6 @@ FitReportInput ReportInputOfRun(const CalculationState& state, const RunStatisti
 // The report needs positive concentrations and adsorptions, where the model and its edges are
 // defined; a run may have read other numbers.
 bool CanReport(const FitReportInput& input);
-
-struct Parameter {
-    long double value;    // the estimate
-    Figure standardError; // its standard error
-    Figure low, high;     // its 95 % confidence interval
-};
 
 // The least-squares optimum with its statistics. At an edge only `edge`, `sse` and the curve
 // (in the residuals) mean anything.
@@ -117,6 +116,14 @@ struct FitReport {
 };
 
 // Requires CanReport(input).
-FitReport MakeFitReport(const FitReportInput& input, const IsothermModel& model = Monolayer);
+FitReport MakeFitReport(const FitReportInput& input);
+
+// Every model of the table fitted to the input's points, in the table's order, ranked.
+// Requires CanReport(input).
+std::vector<ModelFit> CompareModels(const FitReportInput& input);
+
+// A method whose Г and К are both positive is a curve of the model, so its criterion can never
+// beat the optimum's: a ratio below 1 − 1e-12 means that the optimum was missed. False then.
+bool OptimaHold(const FitReport& report);
 
 } // namespace sorbix::report

@@ -1,45 +1,62 @@
 #pragma once
 
+#include "errors.h"
+#include "face_fits.h"
+#include "profile_search.h"
+#include "shape_family.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
 namespace sorbix::report {
 
-// An isotherm as the report fits it: G = A·φ(C; К), linear in its amplitude A (Г for the
-// monolayer isotherm) and with one shape parameter К > 0. Everything the report needs to know
-// about a model is in one entry of this kind, so that another isotherm of the same build
-// (Freundlich's C^(1/n), a Langmuir with a fixed exponent) is one more entry, not new searches.
+// A parameter that runs to 0 or to infinity on the way to a limiting curve.
+struct LimitTerm {
+    int parameter; // its place in the model's parameters
+    bool infinite; // to infinity rather than to 0
+};
+
+// A limiting curve of a model, and how the model's parameters reach it.
+struct Face {
+    FaceKind kind;
+    std::vector<LimitTerm> (*limit)(const FaceFit& fit); // the parameters named, in order
+};
+
+// How a model's optimum is found.
+enum class FitMethod {
+    Henry,   // closed form: KH = Σ C·G / Σ C²
+    Temkin,  // closed form: the least-squares line of G on ln C
+    Profile, // one amplitude exact, the rest searched (variable projection)
+};
+
+// One isotherm model: everything the program knows of it. Nothing else knows a formula; a new
+// model is one more entry of the table.
 struct IsothermModel {
-    const char* name;
+    const char* key;                  // its name in the report's lines
+    MessageTemplate name;             // its name for people, translated
+    const char* formula;              // the same letters in every language
+    std::vector<const char*> symbols; // its parameters in the lines, in the model's order
+    std::vector<const char*> letters; // the same for people
+    std::vector<bool> linear;         // which parameters enter linearly
+    FitMethod method;
+    // The family searched, its amplitude being the first parameter; for FitMethod::Profile.
+    std::unique_ptr<ShapeFamily> (*shape)(const FitData& data);
+    // The parameters of a fit of that family: ln of the amplitude, and its coordinates.
+    std::vector<long double> (*parameters)(long double lnAmplitude, const Coordinates& u);
+    // Ĝ(C) and its gradient in the parameters, ∂Ĝ/∂θ_j.
+    long double (*curve)(std::span<const long double> theta, long double c);
+    void (*gradient)(std::span<const long double> theta, long double c, std::span<long double> out);
+    std::vector<Face> faces; // its limiting curves, the simpler first
 
-    long double (*shape)(long double c, long double k);      // φ(C; К)
-    long double (*shapeSlope)(long double c, long double k); // ∂φ/∂К, for the standard errors
-
-    // The curves the model tends to at the two ends of К's range, up to the factor that the
-    // amplitude absorbs there: the fit at an edge is amplitude × this shape.
-    long double (*largeKShape)(long double c); // К → ∞
-    long double (*smallKShape)(long double c); // К → 0
-
-    // The К at which the curve turns at concentration C. The searches scan К over
-    // ScanDecades on either side of the turns of all points, which holds every curve the data
-    // can tell from the two edge curves.
-    long double (*turningK)(long double c);
+    int ParameterCount() const { return static_cast<int>(symbols.size()); }
 };
 
-// How far beyond the data's own range of К the scan goes, in decades, and how finely: the
-// scan only has to land in the basin of the best К, which is wide on this scale.
-inline constexpr long double ScanDecades = 6;
-inline constexpr int ScanStepsPerDecade = 8;
+// The table of models in the report's order: langmuir, henry, freundlich, temkin, jovanovic,
+// sips, toth, redlich-peterson, khan.
+const std::vector<IsothermModel>& IsothermModels();
 
-// The monolayer isotherm G = Г·К·C/(1+К·C): a step (Г for every C) as К → ∞, the line through
-// the origin Г·К·C as К → 0.
-inline constexpr IsothermModel Monolayer{
-    "monolayer",
-    [](long double c, long double k) { return k * c / (1 + k * c); },
-    [](long double c, long double k) {
-        const long double denominator = 1 + k * c;
-        return c / (denominator * denominator);
-    },
-    [](long double) -> long double { return 1; },
-    [](long double c) { return c; },
-    [](long double c) { return 1 / c; },
-};
+// The entry of a key; nullptr for none.
+const IsothermModel* ModelNamed(const char* key);
 
 } // namespace sorbix::report

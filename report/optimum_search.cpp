@@ -1,241 +1,273 @@
 #include "optimum_search.h"
 
 #include "amplitude_fits.h"
+#include "line_search.h"
+#include "shape_families.h"
 
 #include <algorithm>
-#include <boost/math/tools/minima.hpp>
-#include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <optional>
-#include <utility>
+#include <memory>
 
 namespace sorbix::report {
 namespace {
 
 constexpr long double Epsilon = std::numeric_limits<long double>::epsilon();
-constexpr std::uintmax_t MaxIterations = 200;
-// Boost caps the minimiser at half of these bits, the most a smooth minimum allows.
-constexpr int MinimiserBits = std::numeric_limits<long double>::digits;
 // An interior fit must beat the better edge by more than rounding to count as its own.
 constexpr long double EdgeMargin = 1 - 1e-12L;
-// The polishing looks for its bracket this far from the minimiser's answer at first, beyond
-// what the minimiser leaves uncertain, and widens it by doubling.
-constexpr long double FirstPolishWidth = 1e-8L;
-constexpr int PolishWidenings = 40;
+constexpr std::size_t MaxCandidates = 8;
 
-long double CriterionOf(const SquaresAmplitude& fit) {
-    return fit.sse;
-}
-long double CriterionOf(const ChebyshevAmplitude& fit) {
-    return fit.largest;
-}
-
-// One of the two optimisation problems over x = ln К, with its inner problem solved exactly.
-template <typename InnerFit> class Problem {
+// The minimax problem over ln К with the amplitude exact.
+class Problem {
 public:
-    Problem(const IsothermModel& model, const Points& points,
-            InnerFit (*inner)(std::span<const long double>, std::span<const double>))
-        : model_(model), points_(points), inner_(inner), shape_(points.conc.size()) {}
+    explicit Problem(const FitData& data)
+        : data_(data), family_(LangmuirShape(data)), ads_(data.g.begin(), data.g.end()) {}
 
-    InnerFit AtK(long double k) const {
-        for (std::size_t i = 0; i < shape_.size(); ++i)
-            shape_[i] = model_.shape(points_.conc[i], k);
-        return inner_(shape_, points_.ads);
+    const FitData& Data() const { return data_; }
+    const ShapeFamily& Family() const { return *family_; }
+
+    std::vector<long double> Shape(long double x) const {
+        std::vector<long double> shape(data_.Size());
+        family_->LogShape({x, 0}, std::span<long double>(shape));
+        for (long double& value : shape)
+            value = std::exp(value);
+        return shape;
     }
-    InnerFit AtLnK(long double x) const { return AtK(std::exp(x)); }
-    long double Value(long double x) const { return CriterionOf(AtLnK(x)); }
-
-    InnerFit AtEdge(long double (*edgeShape)(long double)) const {
-        for (std::size_t i = 0; i < shape_.size(); ++i)
-            shape_[i] = edgeShape(points_.conc[i]);
-        return inner_(shape_, points_.ads);
+    // ∂φ_i/∂ln К = φ_i/(1 + К·C_i).
+    std::vector<long double> Slope(long double x, const std::vector<long double>& shape) const {
+        std::vector<long double> slope(shape.size());
+        for (std::size_t i = 0; i < shape.size(); ++i)
+            slope[i] = shape[i] * Logistic(-(x + data_.lnC[i]));
+        return slope;
     }
-
-    const IsothermModel& Model() const { return model_; }
-    const Points& Data() const { return points_; }
-    // The shapes of the last fit, valid until the next one.
-    std::span<const long double> Shape() const { return shape_; }
+    ChebyshevAmplitude At(long double x) const { return Inner(Shape(x)); }
+    ChebyshevAmplitude Inner(const std::vector<long double>& shape) const {
+        return BestChebyshevAmplitude(shape, ads_);
+    }
+    long double Value(long double x) const { return At(x).largest; }
 
 private:
-    const IsothermModel& model_;
-    Points points_;
-    InnerFit (*inner_)(std::span<const long double>, std::span<const double>);
-    mutable std::vector<long double> shape_;
+    const FitData& data_;
+    std::unique_ptr<ShapeFamily> family_;
+    std::vector<double> ads_;
 };
 
-// The neighbours of the scan's best grid point, in ln К: the best value lies between them.
-struct Bracket {
-    long double low, high;
+// The deviation the pair (a above, b below) forces where their two lines cross, and its slope.
+struct PairDeviation {
+    long double value;
+    long double slope;
 };
 
-// The best step of an even scan over ln К; nothing when it is an end of the scan, where the
-// fit only tends to an edge.
-template <typename InnerFit> std::optional<Bracket> ScanBracket(const Problem<InnerFit>& problem) {
-    const auto [lowest, highest] = std::minmax_element(
-        problem.Data().conc.begin(), problem.Data().conc.end(), [&](double a, double b) {
-            return problem.Model().turningK(a) < problem.Model().turningK(b);
-        });
-    const long double spread = std::log(10.0L) * ScanDecades;
-    const long double low = std::log(problem.Model().turningK(*lowest)) - spread;
-    const long double high = std::log(problem.Model().turningK(*highest)) + spread;
-    const int steps =
-        static_cast<int>(std::ceil((high - low) / std::log(10.0L) * ScanStepsPerDecade));
-    const long double step = (high - low) / steps;
-    int best = 0;
-    long double bestValue = std::numeric_limits<long double>::infinity();
-    for (int index = 0; index <= steps; ++index) {
-        const long double value = problem.Value(low + index * step);
-        if (value < bestValue) {
-            bestValue = value;
-            best = index;
+PairDeviation Deviation(const Problem& problem, const std::vector<long double>& shape,
+                        const std::vector<long double>& slope, std::size_t a, std::size_t b) {
+    const FitData& data = problem.Data();
+    const long double numerator = shape[a] * data.g[b] - shape[b] * data.g[a];
+    const long double denominator = shape[a] + shape[b];
+    const long double numeratorSlope = slope[a] * data.g[b] - slope[b] * data.g[a];
+    const long double denominatorSlope = slope[a] + slope[b];
+    return {numerator / denominator, (numeratorSlope * denominator - numerator * denominatorSlope) /
+                                         (denominator * denominator)};
+}
+
+struct Pair {
+    std::size_t above, below;
+};
+
+long double PairValue(const Problem& problem, const Pair& pair, long double x) {
+    const std::vector<long double> shape = problem.Shape(x);
+    return Deviation(problem, shape, problem.Slope(x, shape), pair.above, pair.below).value;
+}
+long double PairSlope(const Problem& problem, const Pair& pair, long double x) {
+    const std::vector<long double> shape = problem.Shape(x);
+    return Deviation(problem, shape, problem.Slope(x, shape), pair.above, pair.below).slope;
+}
+
+// All pairs' deviations and slopes at x, and the top one.
+struct Envelope {
+    std::vector<PairDeviation> pairs; // pair (a, b) at a·n + b; a = b is the zero pair
+    std::size_t top;                  // the largest deviation
+};
+
+Envelope EnvelopeAt(const Problem& problem, long double x) {
+    const std::vector<long double> shape = problem.Shape(x);
+    const std::vector<long double> slope = problem.Slope(x, shape);
+    const std::size_t n = shape.size();
+    Envelope envelope{std::vector<PairDeviation>(n * n, {0, 0}), 0};
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b) {
+            if (a != b)
+                envelope.pairs[a * n + b] = Deviation(problem, shape, slope, a, b);
+            if (envelope.pairs[a * n + b].value > envelope.pairs[envelope.top].value)
+                envelope.top = a * n + b;
         }
-    }
-    if (best == 0 || best == steps)
-        return std::nullopt;
-    const long double middle = low + best * step;
-    return Bracket{middle - step, middle + step};
+    return envelope;
 }
 
-template <typename InnerFit>
-long double MinimiserAnswer(const Problem<InnerFit>& problem, const Bracket& bracket) {
-    std::uintmax_t iterations = MaxIterations;
-    return boost::math::tools::brent_find_minima([&](long double x) { return problem.Value(x); },
-                                                 bracket.low, bracket.high, MinimiserBits,
-                                                 iterations)
-        .first;
+Pair PairAt(std::size_t index, std::size_t n) {
+    return {index / n, index % n};
 }
 
-// A root of `f` near x, where f rises through zero, to the last bits of ln К; nothing when no
-// window around x within the bracket shows that rise.
-template <typename Function>
-std::optional<long double> RootNear(Function f, long double x, const Bracket& bracket) {
-    long double width = FirstPolishWidth * (1 + std::fabs(x));
-    for (int widening = 0; widening < PolishWidenings; ++widening, width *= 2) {
-        const long double low = std::max(x - width, bracket.low);
-        const long double high = std::min(x + width, bracket.high);
-        const long double atLow = f(low);
-        const long double atHigh = f(high);
-        if (atLow <= 0 && atHigh >= 0) {
-            std::uintmax_t iterations = MaxIterations;
-            const auto root = boost::math::tools::toms748_solve(
-                f, low, high, atLow, atHigh,
-                [](long double a, long double b) {
-                    return std::fabs(a - b) <= 8 * Epsilon * std::max(1.0L, std::fabs(a));
-                },
-                iterations);
-            return root.first + (root.second - root.first) / 2;
-        }
-        if (low == bracket.low && high == bracket.high)
-            break;
-    }
-    return std::nullopt;
-}
+// The pairs active at x (within rounding of the top) with the most negative and the most
+// positive slope: the envelope's slopes to the left and to the right of x.
+struct ActiveSlopes {
+    std::size_t falling, rising;
+};
 
-// The SSE's derivative along ln К, up to the positive factor 2·Г·К: −Σ ∂φ_i/∂К·(G_i − Г·φ_i).
-long double SquaresSlope(const Problem<SquaresAmplitude>& problem, long double x) {
-    const long double k = std::exp(x);
-    const SquaresAmplitude fit = problem.AtK(k);
-    const auto shape = problem.Shape();
-    const Points& points = problem.Data();
-    long double slope = 0;
-    for (std::size_t i = 0; i < shape.size(); ++i)
-        slope -= problem.Model().shapeSlope(points.conc[i], k) *
-                 (points.ads[i] - fit.amplitude * shape[i]);
-    return slope;
-}
-
-long double RefineSquares(const Problem<SquaresAmplitude>& problem, const Bracket& bracket) {
-    const long double x = MinimiserAnswer(problem, bracket);
-    return RootNear([&](long double at) { return SquaresSlope(problem, at); }, x, bracket)
-        .value_or(x);
-}
-
-// The largest deviation that the pair (point above, point below) alone forces at ln К: the
-// deviation where the pair's two lines cross.
-long double PairDeviation(const Problem<ChebyshevAmplitude>& problem, std::pair<int, int> pair,
-                          long double x) {
-    const long double k = std::exp(x);
-    const Points& points = problem.Data();
-    const long double shapeAbove = problem.Model().shape(points.conc[pair.first], k);
-    const long double shapeBelow = problem.Model().shape(points.conc[pair.second], k);
-    return (shapeAbove * points.ads[pair.second] - shapeBelow * points.ads[pair.first]) /
-           (shapeAbove + shapeBelow);
-}
-
-std::pair<int, int> ExtremePair(const Problem<ChebyshevAmplitude>& problem, long double x) {
-    const ChebyshevAmplitude fit = problem.AtLnK(x);
-    return {fit.above, fit.below};
-}
-
-// At a corner the pair of extreme points differs on either side, and the corner is where the
-// two pairs' deviations are equal. A smooth minimum keeps one pair; there the minimiser's
-// answer stands, since the largest deviation hardly changes near it.
-long double RefineChebyshev(const Problem<ChebyshevAmplitude>& problem, const Bracket& bracket) {
-    const long double x = MinimiserAnswer(problem, bracket);
-    long double width = FirstPolishWidth * (1 + std::fabs(x));
-    for (int widening = 0;
-         widening < PolishWidenings && x + width < bracket.high && x - width > bracket.low;
-         ++widening, width *= 2) {
-        const auto left = ExtremePair(problem, x - width);
-        const auto right = ExtremePair(problem, x + width);
-        if (left == right)
+ActiveSlopes ActiveAt(const Problem& problem, const Envelope& envelope, long double x) {
+    long double steepest = 0;
+    for (const PairDeviation& pair : envelope.pairs)
+        steepest = std::max(steepest, std::fabs(pair.slope));
+    const long double top = envelope.pairs[envelope.top].value;
+    const long double tolerance =
+        16 * Epsilon * (problem.Data().largestG + steepest * std::max(1.0L, std::fabs(x)));
+    ActiveSlopes active{envelope.top, envelope.top};
+    for (std::size_t k = 0; k < envelope.pairs.size(); ++k) {
+        if (envelope.pairs[k].value < top - tolerance)
             continue;
-        const auto difference = [&](long double at) {
-            return PairDeviation(problem, right, at) - PairDeviation(problem, left, at);
+        if (envelope.pairs[k].slope < envelope.pairs[active.falling].slope)
+            active.falling = k;
+        if (envelope.pairs[k].slope > envelope.pairs[active.rising].slope)
+            active.rising = k;
+    }
+    return active;
+}
+
+// Walks the upper envelope of the pairs' deviations downhill from x, from one crossing of its
+// pair with the next to the next, until the envelope's pair turns (a smooth minimum) or the
+// active pair with the most negative slope meets the one with the most positive (a corner).
+// Each crossing is a root, so the minimum is placed exactly, however many pairs are active.
+std::optional<long double> WalkToMinimum(const Problem& problem, long double x,
+                                         const Bracket& bracket) {
+    const std::size_t n = problem.Data().Size();
+    for (std::size_t step = 0; step < 2 * n * n; ++step) {
+        const Envelope envelope = EnvelopeAt(problem, x);
+        const ActiveSlopes active = ActiveAt(problem, envelope, x);
+        const bool downRight = envelope.pairs[active.rising].slope < 0;
+        const bool downLeft = envelope.pairs[active.falling].slope > 0;
+        if (!downRight && !downLeft)
+            return x;
+        const int direction = downRight ? 1 : -1;
+        const std::size_t current = downRight ? active.rising : active.falling;
+        const PairDeviation top = envelope.pairs[current];
+        const Pair topPair = PairAt(current, n);
+        // The first pair whose line meets the current one's in the downhill direction.
+        std::optional<std::size_t> next;
+        long double nearest = std::numeric_limits<long double>::infinity();
+        for (std::size_t k = 0; k < envelope.pairs.size(); ++k) {
+            const long double approach = direction * (envelope.pairs[k].slope - top.slope);
+            if (k == current || !(approach > 0))
+                continue;
+            const long double distance =
+                std::max(0.0L, (top.value - envelope.pairs[k].value) / approach);
+            if (distance < nearest) {
+                nearest = distance;
+                next = k;
+            }
+        }
+        const auto ownSlope = [&](long double at) { return PairSlope(problem, topPair, at); };
+        if (!next)
+            return RootNear(ownSlope, x, bracket);
+        const Pair nextPair = PairAt(*next, n);
+        const auto gap = [&](long double at) {
+            return direction * (PairValue(problem, nextPair, at) - PairValue(problem, topPair, at));
         };
-        const auto corner = RootNear(difference, x, {x - width, x + width});
-        if (corner && problem.Value(*corner) <= problem.Value(x))
-            return *corner;
-        break;
+        const std::optional<long double> crossing = RootNear(gap, x + direction * nearest, bracket);
+        // The current pair turning before the crossing is a smooth minimum.
+        if (!crossing || direction * ownSlope(*crossing) > 0)
+            return RootNear(ownSlope, x, bracket);
+        if (*crossing == x)
+            return x;
+        x = *crossing;
     }
     return x;
 }
 
-template <typename InnerFit>
-Optimum FindOptimum(const Problem<InnerFit>& problem,
-                    long double (*refine)(const Problem<InnerFit>&, const Bracket&)) {
-    const InnerFit large = problem.AtEdge(problem.Model().largeKShape);
-    const InnerFit small = problem.AtEdge(problem.Model().smallKShape);
-    const Optimum edge =
-        CriterionOf(large) <= CriterionOf(small)
-            ? Optimum{Edge::KInfinite, large.amplitude,
-                      std::numeric_limits<long double>::infinity(), CriterionOf(large)}
-            : Optimum{Edge::KZero, small.amplitude, 0, CriterionOf(small)};
-    const std::optional<Bracket> bracket = ScanBracket(problem);
-    if (!bracket)
-        return edge;
-    const long double x = refine(problem, *bracket);
-    const InnerFit fit = problem.AtLnK(x);
-    if (!(CriterionOf(fit) < EdgeMargin * edge.value))
-        return edge;
-    return {Edge::None, fit.amplitude, std::exp(x), CriterionOf(fit)};
+long double Refine(const Problem& problem, const Bracket& bracket) {
+    const long double x =
+        MinimiserAnswer([&](long double at) { return problem.Value(at); }, bracket);
+    const std::optional<long double> placed = WalkToMinimum(problem, x, bracket);
+    if (placed && problem.Value(*placed) <= problem.Value(x))
+        return *placed;
+    return x;
+}
+
+// The scan ends where the fitted values no longer change towards an edge.
+bool SameFit(const Problem& problem, long double a, long double b) {
+    const std::vector<long double> first = problem.Shape(a), second = problem.Shape(b);
+    const long double amplitudeA = problem.Inner(first).amplitude;
+    const long double amplitudeB = problem.Inner(second).amplitude;
+    const long double rounding = 16 * Epsilon * problem.Data().largestG;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        if (!(std::fabs(amplitudeA * first[i] - amplitudeB * second[i]) <= rounding))
+            return false;
+    return true;
+}
+
+std::vector<long double> ScanNodes(const Problem& problem) {
+    std::vector<long double> nodes = problem.Family().Nodes(0, {0, 0});
+    for (int direction : {-1, 1})
+        for (int extension = 0; extension < 64; ++extension) {
+            const long double end = direction < 0 ? nodes.front() : nodes.back();
+            const long double next = std::clamp(end + direction * 2.0L, -DomainLog, DomainLog);
+            if (next == end || SameFit(problem, end, next))
+                break;
+            nodes.insert(direction < 0 ? nodes.begin() : nodes.end(), next);
+        }
+    return nodes;
+}
+
+Optimum BestEdge(const Problem& problem) {
+    const FitData& data = problem.Data();
+    const ChebyshevAmplitude constant = problem.Inner(std::vector<long double>(data.Size(), 1.0L));
+    const ChebyshevAmplitude line = problem.Inner(data.c);
+    if (constant.largest <= line.largest)
+        return {Edge::KInfinite, constant.amplitude, std::numeric_limits<long double>::infinity(),
+                constant.largest};
+    return {Edge::KZero, line.amplitude, 0, line.largest};
 }
 
 } // namespace
 
-Optimum SquaresOptimum(const IsothermModel& model, const Points& points) {
-    return FindOptimum(Problem(model, points, &BestSquaresAmplitude), &RefineSquares);
-}
-
-Optimum ChebyshevOptimum(const IsothermModel& model, const Points& points) {
-    return FindOptimum(Problem(model, points, &BestChebyshevAmplitude), &RefineChebyshev);
-}
-
-std::vector<long double> CurveValues(const IsothermModel& model, const Optimum& optimum,
-                                     std::span<const double> conc) {
+Optimum ChebyshevOptimum(const FitData& data) {
+    const Problem problem(data);
+    const Optimum edge = BestEdge(problem);
+    const std::vector<long double> nodes = ScanNodes(problem);
     std::vector<long double> values;
-    for (const double c : conc) {
+    for (const long double x : nodes)
+        values.push_back(problem.Value(x));
+    std::vector<std::size_t> minima;
+    for (std::size_t k = 1; k + 1 < values.size(); ++k)
+        if (values[k] < values[k - 1] && values[k] <= values[k + 1])
+            minima.push_back(k);
+    std::ranges::sort(minima, {}, [&](std::size_t k) { return values[k]; });
+    if (minima.size() > MaxCandidates)
+        minima.resize(MaxCandidates);
+    std::optional<Optimum> best;
+    for (const std::size_t k : minima) {
+        const long double x = Refine(problem, {nodes[k - 1], nodes[k + 1]});
+        const ChebyshevAmplitude fit = problem.At(x);
+        if (!best || fit.largest < best->value)
+            best = Optimum{Edge::None, fit.amplitude, std::exp(x), fit.largest};
+    }
+    const long double exactLevel = 1e-13L * data.largestG;
+    if (!best || !(best->value < EdgeMargin * edge.value - exactLevel))
+        return edge;
+    return *best;
+}
+
+std::vector<long double> ChebyshevCurve(const Optimum& optimum, const FitData& data) {
+    std::vector<long double> values;
+    for (std::size_t i = 0; i < data.Size(); ++i) {
+        const long double c = data.c[i];
         switch (optimum.edge) {
         case Edge::None:
-            values.push_back(optimum.amplitude * model.shape(c, optimum.k));
+            values.push_back(optimum.amplitude * optimum.k * c / (1 + optimum.k * c));
             break;
         case Edge::KInfinite:
-            values.push_back(optimum.amplitude * model.largeKShape(c));
+            values.push_back(optimum.amplitude);
             break;
         case Edge::KZero:
-            values.push_back(optimum.amplitude * model.smallKShape(c));
+            values.push_back(optimum.amplitude * c);
             break;
         }
     }

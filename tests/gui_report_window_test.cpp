@@ -7,6 +7,8 @@
 #include "data_box.h"
 #include "error_box.h"
 #include "gui_program_checks.h"
+#include "models_section.h"
+#include "report_copying.h"
 #include "residual_plot.h"
 #include "startup.h"
 #include "window_help.h"
@@ -44,6 +46,11 @@ const QString MethodsTitle = QStringLiteral("Сравнение методов �
 TForm5* OpenReport() {
     QTest::mouseClick(Form1->Button4, Qt::LeftButton);
     return Form1->ReportWindow();
+}
+
+// The models' section is fitted off the GUI thread; the rest of the report is there at once.
+bool ModelsFitted(TForm5* window) {
+    return QTest::qWaitFor([window] { return window->Models()->Ready(); }, 60000);
 }
 
 // The window's values as assistive technology reads them: description → name.
@@ -179,9 +186,12 @@ void ReportWindowTest::afterARunEveryValueIsReadOutByWhatItShows() {
     QCOMPARE(values.value(Value("Подбор по квадратам отклонений", "Во сколько раз больше оптимума",
                                 MethodsTitle)),
              QStringLiteral("1.00000016"));
-    QCOMPARE(values.value(Value("1", "G - G расч.", "Остатки оптимума по квадратам отклонений")),
-             QStringLiteral("-0.108532"));
 
+    // The residuals are the chosen model's, at first the best: here the monolayer isotherm.
+    QVERIFY(ModelsFitted(window));
+    QCOMPARE(ReadOut(window).value(
+                 Value("1", "G - G расч.", "Остатки модели «Ленгмюр (мономолекулярный слой)»")),
+             QStringLiteral("-0.108532"));
     auto* plot = window->findChild<sorbix::ResidualPlot*>();
     QVERIFY(plot);
     QVERIFY(!AccessibleText(plot, QAccessible::Name).isEmpty());
@@ -223,6 +233,7 @@ void ReportWindowTest::interruptedRunComparesOnlyTheMethodsItReached() {
 void ReportWindowTest::copyPutsTheReportOnTheClipboardAsTextAndHtml() {
     RunOnText(ExampleData);
     TForm5* window = OpenReport();
+    QVERIFY(ModelsFitted(window));
     const auto ask = {
         std::function<void()>([&] { QTest::mouseClick(window->Button1, Qt::LeftButton); }),
         std::function<void()>([&] { QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier); }),
@@ -241,11 +252,10 @@ void ReportWindowTest::copyPutsTheReportOnTheClipboardAsTextAndHtml() {
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data);
         const QString text = data->text();
-        QVERIFY(
-            text.startsWith(QStringLiteral("Отчет по последнему расчету. Точек: 10.\n\n"
-                                           "Точный оптимум по квадратам отклонений\n"
-                                           "\tЗначение\tСтандартная ошибка\t95% интервал: от\tдо\n"
-                                           "Г\t3.24396\t0.0676224\t3.08802\t3.3999\n")));
+        QVERIFY(text.startsWith(QStringLiteral("Отчет по последнему расчету. Точек: 10.\n\n")));
+        QVERIFY(text.contains(QStringLiteral("\n\nТочный оптимум по квадратам отклонений\n"
+                                             "\tЗначение\tСтандартная ошибка\t95% интервал: "
+                                             "от\tдо\nГ\t3.24396\t0.0676224\t3.08802\t3.3999\n")));
         QVERIFY(text.contains(QStringLiteral("\n10\t0.3\t2.86\t2.84881\t0.0111885\n")));
         const QString html = data->html();
         QVERIFY(html.startsWith(
@@ -274,6 +284,8 @@ void ReportWindowTest::inEnglishTheReportHasNoRussianText() {
     for (const QString& data : {ExampleData, QStringLiteral("1 0.4\n2 0.3\n4 0.2"),
                                 QStringLiteral("1 0.3\n2 -0.1\n4 0.6"), NoisyData}) {
         RunOnText(data, data == NoisyData);
+        if (window->Models()->isVisible())
+            QVERIFY(ModelsFitted(window));
         texts << sorbix::ReportText(window->Contents());
         for (QWidget* widget : window->findChildren<QWidget*>())
             texts << AccessibleText(widget, QAccessible::Name)

@@ -301,9 +301,9 @@ TEST(EdgeCases, ExactDataGiveZeroErrors) {
     ExpectRelativelyNear(binary.squares.k.value, 1, 1e-15L, "К");
 }
 
-// Deviations just above the rounding of the points are real and measured.
+// Deviations just above the level of an exact fit, n·(1e-13·max G)², are real and measured.
 TEST(EdgeCases, NearlyExactDataKeepTheirErrors) {
-    const FitReport report = MakeFitReport(CurveInput(3.2L, 24, SpreadConc, {1e-13, -1e-13}));
+    const FitReport report = MakeFitReport(CurveInput(3.2L, 24, SpreadConc, {1e-12, -1e-12}));
     EXPECT_GT(report.squares.sse, 0);
     EXPECT_GT(*report.squares.gamma.standardError, 0);
     EXPECT_GT(report.chebyshev.largest, 0);
@@ -329,7 +329,10 @@ TEST_P(NoInteriorOptimum, LiesAtTheEdge) {
     EXPECT_EQ(report.squares.edge, GetParam().edge);
     EXPECT_EQ(report.chebyshev.edge, GetParam().edge);
     EXPECT_FALSE(report.squares.gamma.standardError);
-    EXPECT_FALSE(report.squares.s);
+    EXPECT_FALSE(report.squares.correlation);
+    // The limiting curve's figures count the model's own two parameters.
+    ExpectRelativelyNear(*report.squares.s, std::sqrt(report.squares.sse / (input.conc.size() - 2)),
+                         1e-15L, "s");
     // The edge's curve: a constant (the mean) or a line through the origin.
     std::vector<long double> ratios;
     for (const Residual& residual : report.residuals)

@@ -1,8 +1,10 @@
 #include "fit_report_lines.h"
+#include "number_text.h"
 #include "table_report.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -123,14 +125,40 @@ TEST(ImportLine, NamesEachColumnByOneWordOrByItsNumber) {
     EXPECT_EQ(ImportLine(summary), "import columns 4 q swapped no left_out 0\n");
 }
 
-// Two points leave no degrees of freedom: what cannot be estimated prints as a word.
+// Two points leave no degrees of freedom: what cannot be estimated prints as a word, and a
+// model of more parameters than points prints nothing else.
 TEST(FitReportLines, UndefinedFiguresPrintAsAWord) {
-    const report::FitReport report = report::MakeFitReport({{1, 5}, {0.3, 0.7}, {}});
-    const std::string lines = FitReportLines(report);
+    const report::FitReportInput input{{1, 5}, {0.3, 0.7}, {}};
+    const std::string lines =
+        FitReportLines(report::MakeFitReport(input), report::CompareModels(input));
     EXPECT_TRUE(lines.starts_with("points 2\nsquares gamma 1.04999")) << lines;
-    for (const char* line : {" undefined undefined undefined\nsquares K 0.4000",
-                             "\nsquares s undefined\n", "\nsquares adjusted_r2 undefined\n"})
+    for (const char* line :
+         {" undefined undefined undefined\nsquares K 0.4000", "\nsquares s undefined\n",
+          "\nsquares adjusted_r2 undefined\n", "\nmodel sips none too-few-points\n",
+          "\nmodel langmuir parameter gamma 1.04999",
+          "\nmodel henry parameters 1 sse 0.02461538461538"})
         EXPECT_NE(lines.find(line), std::string::npos) << line;
+    // The groups of the models follow the residuals, in the table's order.
+    EXPECT_LT(lines.find("\nresidual 1 "), lines.find("\nmodel langmuir "));
+    EXPECT_LT(lines.find("\nmodel toth "), lines.find("\nmodel redlich-peterson "));
+}
+
+// Numbers print from the long double itself: neither G near 1e-200 nor near 1e200 comes out
+// as 0 or inf, as a double would make of their squares.
+TEST(FitReportLines, TinyAndHugeFiguresKeepTheirDigits) {
+    for (const double scale : {1e-200, 1e200}) {
+        report::FitReportInput input{{0.01, 0.02, 0.04, 0.06, 0.08, 0.1}, {}, {}};
+        for (const double g : {0.52, 1.12, 1.55, 1.98, 2.10, 2.35})
+            input.ads.push_back(g * scale);
+        const report::FitReport report = report::MakeFitReport(input);
+        const std::string lines = FitReportLines(report, {});
+        const std::string sse = report::LongDoubleText(report.squares.sse, 17);
+        EXPECT_NE(lines.find("\nsquares sse " + sse + "\n"), std::string::npos) << lines;
+        EXPECT_GT(report.squares.sse, 0);
+        EXPECT_TRUE(std::isfinite(report.squares.sse));
+        EXPECT_EQ(sse.find("inf"), std::string::npos);
+        EXPECT_NE(sse.find(scale < 1 ? "e-40" : "e+39"), std::string::npos) << sse;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "fit_report_lines.h"
 
 #include "headless_run.h"
+#include "number_text.h"
 
 namespace sorbix {
 namespace {
@@ -64,11 +65,47 @@ const char* EdgeName(Edge edge) {
 }
 
 std::string ReportNumber(const Figure& value) {
-    return value ? ExactDouble(static_cast<double>(*value)) : "undefined";
+    return value ? report::LongDoubleText(*value, 17) : "undefined";
 }
 
-std::string FitReportLines(const report::FitReport& report) {
-    std::string lines = Line({"points", std::to_string(report.pointCount)});
+std::string ModelLines(const report::ModelFit& fit) {
+    const std::string name = fit.model->key;
+    if (fit.tooFewPoints)
+        return Line({"model", name, "none", "too-few-points"});
+    std::string lines = Line({"model",       name,
+                              "parameters",  std::to_string(fit.model->ParameterCount()),
+                              "sse",         ReportNumber(fit.sse),
+                              "s",           ReportNumber(fit.s),
+                              "r2",          ReportNumber(fit.r2),
+                              "adjusted_r2", ReportNumber(fit.adjustedR2),
+                              "chi2",        ReportNumber(fit.chi2),
+                              "are",         ReportNumber(fit.are),
+                              "rmse",        ReportNumber(fit.rmse),
+                              "aicc",        ReportNumber(fit.aicc),
+                              "bic",         ReportNumber(fit.bic),
+                              "delta_aicc",  ReportNumber(fit.deltaAicc),
+                              "weight",      ReportNumber(fit.weight),
+                              "rank",        std::to_string(fit.rank)});
+    if (!fit.limit.empty()) {
+        std::string limit = "model " + name + " limit";
+        for (const report::LimitTerm& term : fit.limit)
+            limit += std::string(" ") + fit.model->symbols[term.parameter] +
+                     (term.infinite ? " infinite" : " zero");
+        return lines + limit + "\n";
+    }
+    for (std::size_t j = 0; j < fit.parameters.size(); ++j) {
+        const report::Parameter& parameter = fit.parameters[j];
+        lines += Line({"model", name, "parameter", fit.model->symbols[j],
+                       ReportNumber(parameter.value), ReportNumber(parameter.standardError),
+                       ReportNumber(parameter.low), ReportNumber(parameter.high)});
+    }
+    return lines;
+}
+
+std::string FitReportLines(const report::FitReport& report,
+                           const std::vector<report::ModelFit>& models,
+                           const std::string& pointNotes) {
+    std::string lines = Line({"points", std::to_string(report.pointCount)}) + pointNotes;
     lines += SquaresLines(report.squares) + ChebyshevLines(report.chebyshev);
     for (const report::MethodRow& row : report.methods)
         lines += MethodLine(row);
@@ -79,6 +116,8 @@ std::string FitReportLines(const report::FitReport& report) {
             Line({"residual", std::to_string(i), ExactDouble(residual.c), ExactDouble(residual.g),
                   ReportNumber(residual.fitted), ReportNumber(residual.residual())});
     }
+    for (const report::ModelFit& fit : models)
+        lines += ModelLines(fit);
     return lines;
 }
 

@@ -179,12 +179,10 @@ int PrintTable(const Arguments& arguments) {
     return Flushed(anyError ? 1 : 0);
 }
 
-// The report's lines, with the import's line after "points", the first of them.
+// The report's lines, with the import's line after "points".
 std::string ReportLines(const TableRow& row) {
-    std::string lines = FitReportLines(*row.report);
-    if (row.import)
-        lines.insert(lines.find('\n') + 1, ImportLine(*row.import));
-    return lines;
+    return FitReportLines(*row.report, report::CompareModels(*row.reportInput),
+                          row.import ? ImportLine(*row.import) : std::string());
 }
 
 // The report of each file as a fresh run; exit status 1 when any file has no report.

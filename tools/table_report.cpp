@@ -38,8 +38,10 @@ TableRow ResultRow(const std::string& file, const RunResult& result, const Calcu
         row.fits.push_back(state.GammaFit[method]);
         row.fits.push_back(state.KFit[method]);
     }
-    if (report::CanReport(input))
+    if (report::CanReport(input)) {
         row.report = report::MakeFitReport(input);
+        row.reportInput = input;
+    }
     return row;
 }
 

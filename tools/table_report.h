@@ -26,6 +26,8 @@ struct TableRow {
     // How the file was imported where it was read as a table; none for a data text taken as it
     // is, or a file that could not be imported.
     std::optional<ImportSummary> import;
+    // The points and fits the report was made from, for what else is reported on them.
+    std::optional<report::FitReportInput> reportInput;
 };
 
 // Reads the data file ("-": standard input) and imports it as the desktop program opens a file

@@ -1,15 +1,17 @@
 #include "Sorbix_report.h"
 
+#include "background_models.h"
 #include "close_on_escape.h"
 #include "error_box.h"
 #include "focus_framed_scroll_area.h"
 #include "fonts.h"
-#include "residual_plot.h"
+#include "models_section.h"
+#include "report_copying.h"
+#include "report_section_view.h"
 #include "window_help.h"
 #include "window_help_texts.h"
 
 #include <QContextMenuEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,82 +23,12 @@
 
 namespace {
 
-QLabel* Text(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* Title(const QString& text, QWidget* parent) {
-    QLabel* label = Text(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
-// A value is read out by what it shows and described by its row, its column and its part of the
-// report, as the result grid's cells are.
-QLabel* Value(const QString& text, const QString& description, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleName(text);
-    label->setAccessibleDescription(description);
-    return label;
-}
-
-QGridLayout* SectionGrid(const sorbix::ReportSection& section, QWidget* parent) {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    const QStringList& header = section.table.header;
-    for (qsizetype column = 0; column < header.size(); ++column)
-        grid->addWidget(Text(header[column], parent), 0, static_cast<int>(column), Qt::AlignBottom);
-    for (qsizetype row = 0; row < section.table.rows.size(); ++row) {
-        const QStringList& cells = section.table.rows[row];
-        grid->addWidget(Text(cells.value(0), parent), static_cast<int>(row + 1), 0);
-        for (qsizetype column = 1; column < cells.size(); ++column) {
-            const QString description =
-                QStringLiteral("%1, %2 (%3)").arg(cells[0], header.value(column), section.title);
-            grid->addWidget(Value(cells[column], description, parent), static_cast<int>(row + 1),
-                            static_cast<int>(column));
-        }
-    }
-    grid->setColumnStretch(static_cast<int>(header.size()), 1);
-    return grid;
-}
-
-void AddSection(QVBoxLayout* layout, const sorbix::ReportSection& section, QWidget* widget) {
-    layout->addSpacing(8);
-    layout->addWidget(Title(section.title, widget));
-    if (!section.table.rows.isEmpty())
-        layout->addLayout(SectionGrid(section, widget));
-    if (!section.note.isEmpty())
-        layout->addWidget(Text(section.note, widget));
-}
-
-void AddResidualPlot(QVBoxLayout* layout, const QList<QPointF>& residuals, QWidget* widget) {
-    layout->addSpacing(8);
-    layout->addWidget(Title(TForm5::tr("Остатки G - G расч. в зависимости от C"), widget));
-    auto* plot = new sorbix::ResidualPlot(residuals, widget);
-    plot->setObjectName(QStringLiteral("PaintBox1"));
-    plot->setAccessibleName(TForm5::tr("график остатков"));
-    plot->setAccessibleDescription(
-        TForm5::tr("Остатки оптимума по квадратам отклонений в зависимости от C; их числа - "
-                   "в таблице остатков ниже"));
-    layout->addWidget(plot);
-}
-
-QWidget* ContentsWidget(const sorbix::ReportContents& contents) {
+QWidget* MonolayerWidget(const sorbix::ReportContents& contents) {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
-    layout->addWidget(Title(contents.heading, widget));
+    layout->setContentsMargins(0, 0, 0, 0);
     for (const sorbix::ReportSection& section : contents.sections)
-        AddSection(layout, section, widget);
-    if (!contents.residuals.isEmpty())
-        AddResidualPlot(layout, contents.residuals, widget);
-    if (contents.residualTable)
-        AddSection(layout, *contents.residualTable, widget);
-    layout->addStretch(1);
+        sorbix::AddReportSection(*layout, section, widget);
     return widget;
 }
 
@@ -104,7 +36,7 @@ QWidget* ContentsWidget(const sorbix::ReportContents& contents) {
 // so that the window opens whole with its buttons on a small or scaled screen; nor wider than
 // the screen.
 QSize OpeningSize(const QScreen* screen) {
-    const QSize designed(640, 720);
+    const QSize designed(960, 720);
     if (!screen)
         return designed;
     const QRect room = screen->availableGeometry();
@@ -120,6 +52,20 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
     scrollArea_ = new sorbix::FocusFramedScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("ScrollBox1"));
     scrollArea_->setWidgetResizable(true);
+    auto* contents = new QWidget;
+    contentsLayout_ = new QVBoxLayout(contents);
+    heading_ = sorbix::TitleLabel(QString(), contents);
+    contentsLayout_->addWidget(heading_);
+    models_ = new sorbix::ModelsSection(contents);
+    contentsLayout_->addWidget(models_);
+    contentsLayout_->addStretch(1);
+    scrollArea_->setWidget(contents);
+    background_ = new sorbix::BackgroundModels(
+        [this](std::vector<sorbix::report::ModelFit> fits) {
+            models_->ShowModels(std::move(fits), *modelled_);
+        },
+        this);
+    connect(models_, &sorbix::ModelsSection::ContentsChanged, this, [this] { GatherContents(); });
     Button1 = new QPushButton(tr("Копировать отчет"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Help = new sorbix::WindowHelp(*this, sorbix::ReportWindowHelp());
@@ -137,8 +83,37 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TForm5::ShowRun(const sorbix::ReportedRun& run, const QStringList& methodCaptions) {
-    contents_ = sorbix::ReportContentsOf(run, methodCaptions);
-    scrollArea_->setWidget(ContentsWidget(contents_)); // the old contents go with it
+    monolayerContents_ = sorbix::ReportOf(run, methodCaptions);
+    heading_->setText(monolayerContents_.heading);
+    delete monolayer_;
+    monolayer_ = MonolayerWidget(monolayerContents_);
+    contentsLayout_->insertWidget(contentsLayout_->count() - 1, monolayer_);
+    ShowModelsOf(run);
+    GatherContents();
+}
+
+// The models are fitted again only for other points.
+void TForm5::ShowModelsOf(const sorbix::ReportedRun& run) {
+    const auto* input = std::get_if<sorbix::report::FitReportInput>(&run);
+    if (!input || !sorbix::report::CanReport(*input)) {
+        background_->Forget();
+        modelled_.reset();
+        models_->hide();
+        return;
+    }
+    models_->show();
+    if (modelled_ && modelled_->conc == input->conc && modelled_->ads == input->ads)
+        return;
+    modelled_ = *input;
+    models_->ShowFitting();
+    background_->Request(*input);
+}
+
+void TForm5::GatherContents() {
+    contents_ = {monolayerContents_.heading, {}};
+    if (modelled_)
+        contents_.sections << models_->Sections();
+    contents_.sections << monolayerContents_.sections;
 }
 
 void TForm5::ShowInFront() {
@@ -149,7 +124,7 @@ void TForm5::ShowInFront() {
 }
 
 void TForm5::CopyReport() const {
-    sorbix::PutOnClipboard(sorbix::ReportText(contents_), sorbix::ReportHtml(contents_));
+    sorbix::CopyReport(contents_);
 }
 
 void TForm5::contextMenuEvent(QContextMenuEvent* event) {

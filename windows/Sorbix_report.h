@@ -4,16 +4,22 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace sorbix {
+class BackgroundModels;
+class ModelsSection;
 class WindowHelp;
-}
+} // namespace sorbix
 
-// The fit report window: how well the last run's points determine Г and К, the exact optima of
-// both criteria beside the methods, and the residuals. It is made when first opened, shows the
-// run it was last given and is given each finished run while it is open.
+// The fit report window: the isotherm models compared, how well the last run's points
+// determine Г and К, the exact optima of both criteria beside the methods, and the residuals.
+// It is made when first opened, shows the run it was last given and is given each finished run
+// while it is open. The models are fitted on a thread of their own: the rest shows at once,
+// their section when they are ready.
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +34,7 @@ public:
 
     // What the window shows, as it goes onto the clipboard.
     const sorbix::ReportContents& Contents() const { return contents_; }
+    sorbix::ModelsSection* Models() const { return models_; }
 
     QPushButton* Button1;     // "Копировать отчет"
     sorbix::WindowHelp* Help; // what the window shows and how to copy it: F1 and its "?" button
@@ -40,6 +47,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowModelsOf(const sorbix::ReportedRun& run);
+    void GatherContents();
+
     QScrollArea* scrollArea_;
+    QVBoxLayout* contentsLayout_;
+    QLabel* heading_;
+    sorbix::ModelsSection* models_;
+    QWidget* monolayer_ = nullptr; // the parts on the monolayer isotherm, made afresh each run
+    sorbix::BackgroundModels* background_;
+    std::optional<sorbix::report::FitReportInput> modelled_; // the points the models are for
+    sorbix::ReportContents monolayerContents_;
     sorbix::ReportContents contents_;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "fit_report.h"
-#include "table_copying.h"
+#include "report_contents.h"
 
-#include <QList>
-#include <QPointF>
-#include <QString>
-#include <optional>
+#include <QStringList>
 #include <variant>
 
 namespace sorbix {
@@ -16,30 +13,10 @@ struct NoRunYet {};
 struct FailedRun {};
 using ReportedRun = std::variant<NoRunYet, FailedRun, report::FitReportInput>;
 
-// One part of the report as the window shows it and the clipboard takes it.
-struct ReportSection {
-    QString title;
-    CopiedTable table; // the header's first cell stands over the row captions
-    QString note;      // words under the table, such as where an optimum lies; may be empty
-};
-
-// The report in words and numbers: a line that says what it is about, then its parts (none
-// when there is no report). Numbers show six significant digits, the ratios to the optima
-// nine; an undefined one shows as words.
-struct ReportContents {
-    QString heading;
-    QList<ReportSection> sections;
-    // The residuals of the least-squares optimum's curve: their plot, (C, G − G calculated),
-    // and their table, which comes last.
-    QList<QPointF> residuals;
-    std::optional<ReportSection> residualTable;
-};
-
+// The report's heading and its parts on the monolayer isotherm: its least-squares optimum and
+// how well it fits, its minimax optimum, and the methods beside them. Numbers show six
+// significant digits, the ratios to the optima nine; an undefined one shows as words.
 // `methodCaptions` are the result grid's captions of methods 1, 2 and 3.
-ReportContents ReportContentsOf(const ReportedRun& run, const QStringList& methodCaptions);
-
-// The whole report as tab-separated text and as an HTML page.
-QString ReportText(const ReportContents& contents);
-QString ReportHtml(const ReportContents& contents);
+ReportContents ReportOf(const ReportedRun& run, const QStringList& methodCaptions);
 
 } // namespace sorbix

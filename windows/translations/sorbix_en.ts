@@ -92,6 +92,45 @@
     </message>
 </context>
 <context>
+    <name>IsothermModels</name>
+    <message>
+        <source>Ленгмюр (мономолекулярный слой)</source>
+        <translation>Langmuir (monolayer)</translation>
+    </message>
+    <message>
+        <source>Генри</source>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>Фрейндлих</source>
+        <translation>Freundlich</translation>
+    </message>
+    <message>
+        <source>Темкин</source>
+        <translation>Temkin</translation>
+    </message>
+    <message>
+        <source>Йованович</source>
+        <translation>Jovanovic</translation>
+    </message>
+    <message>
+        <source>Сипс</source>
+        <translation>Sips</translation>
+    </message>
+    <message>
+        <source>Тот</source>
+        <translation>Toth</translation>
+    </message>
+    <message>
+        <source>Редлих – Петерсон</source>
+        <translation>Redlich–Peterson</translation>
+    </message>
+    <message>
+        <source>Хан</source>
+        <translation>Khan</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <source>не определено</source>
@@ -190,10 +229,6 @@
         <translation>The calculation was interrupted: only the methods it reached are here.</translation>
     </message>
     <message>
-        <source>Остатки оптимума по квадратам отклонений</source>
-        <translation>Residuals of the least-squares optimum</translation>
-    </message>
-    <message>
         <source>№</source>
         <translation>No.</translation>
     </message>
@@ -220,6 +255,178 @@
     <message>
         <source>Отчет строится только по положительным C и G.</source>
         <translation>The report needs positive C and G.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>постоянная G = %1</source>
+        <translation>constant G = %1</translation>
+    </message>
+    <message>
+        <source>прямая через начало координат G = %1·C</source>
+        <translation>line through the origin G = %1·C</translation>
+    </message>
+    <message>
+        <source>степенная кривая G = %1·C^%2</source>
+        <translation>power law G = %1·C^%2</translation>
+    </message>
+    <message>
+        <source>ступенька при C = %1: G = 0 ниже, %2 выше</source>
+        <translation>step at C = %1: G = 0 below, %2 above</translation>
+    </message>
+    <message>
+        <source>ломаная G = min(%1·C, %2)</source>
+        <translation>broken line G = min(%1·C, %2)</translation>
+    </message>
+    <message>
+        <source>прямая G = %1·C до C = %2, дальше G = 0</source>
+        <translation>line G = %1·C up to C = %2, G = 0 beyond</translation>
+    </message>
+    <message>
+        <source>спадающая кривая G = %1·C·exp(−%2·C)</source>
+        <translation>decaying curve G = %1·C·exp(−%2·C)</translation>
+    </message>
+    <message>
+        <source>точек меньше, чем параметров: не подгонялась</source>
+        <translation>fewer points than parameters: not fitted</translation>
+    </message>
+    <message>
+        <source>Точки лежат на кривой модели %1 без отклонений (сумма квадратов 0); AICc точной подгонки не определен и не может ее ранжировать.</source>
+        <translation>The points lie exactly on the curve of %1 (sum of squares 0); the AICc of an exact fit is undefined and cannot rank it.</translation>
+    </message>
+    <message>
+        <source>Точки лежат без отклонений (сумма квадратов 0) на кривых моделей: %1; AICc точной подгонки не определен и не может их ранжировать, первой из них стоит модель с меньшим числом параметров.</source>
+        <translation>The points lie exactly (sum of squares 0) on the curves of: %1; the AICc of an exact fit is undefined and cannot rank them, so the model with fewer parameters comes first.</translation>
+    </message>
+    <message>
+        <source>Из остальных лучше всего данные поддерживают модель %1 (вес Акаике %2)</source>
+        <translation>Of the others, the data support %1 best (Akaike weight %2)</translation>
+    </message>
+    <message>
+        <source>Лучше всего данные поддерживают модель %1 (вес Акаике %2)</source>
+        <translation>The data support %1 best (Akaike weight %2)</translation>
+    </message>
+    <message>
+        <source>, ее подгонка – %1</source>
+        <translation>, whose fit is its %1</translation>
+    </message>
+    <message>
+        <source>%1 (ΔAICc %2)</source>
+        <translation>%1 (ΔAICc %2)</translation>
+    </message>
+    <message>
+        <source>; практически равноценны ей (ΔAICc &lt; 2): %1.</source>
+        <translation>; practically as good (ΔAICc &lt; 2): %1.</translation>
+    </message>
+    <message>
+        <source>; у остальных ΔAICc не меньше 2.</source>
+        <translation>; every other model has ΔAICc of 2 or more.</translation>
+    </message>
+    <message>
+        <source>AICc не может оценить модели: %1; при p параметрах ему нужно не меньше p + 3 точек, а их %2. Эти модели стоят после остальных, по сумме квадратов.</source>
+        <translation>AICc cannot judge: %1; with p parameters it needs at least p + 3 points, and there are %2. These models rank after the others, by their sums of squares.</translation>
+    </message>
+    <message>
+        <source>предел %1: %2</source>
+        <translation>limit %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ± %3</source>
+        <translation>%1 = %2 ± %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (ошибка не определена)</source>
+        <translation>%1 = %2 (error undefined)</translation>
+    </message>
+    <message>
+        <source>Скорр. R²</source>
+        <translation>Adj. R²</translation>
+    </message>
+    <message>
+        <source>Вес Акаике</source>
+        <translation>Akaike weight</translation>
+    </message>
+    <message>
+        <source>Точек меньше, чем параметров, у моделей: %1; они не подгонялись.</source>
+        <translation>Fewer points than parameters for: %1; these were not fitted.</translation>
+    </message>
+    <message>
+        <source>Сравнение изотерм</source>
+        <translation>Isotherm models compared</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Ранг</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Параметры моделей</source>
+        <translation>Parameters of the models</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Параметры модели %1</source>
+        <translation>Parameters of %1</translation>
+    </message>
+    <message>
+        <source>Остатки модели %1</source>
+        <translation>Residuals of %1</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>%1, предел</source>
+        <translation>%1, limit</translation>
+    </message>
+    <message>
+        <source>Галочка у названия рисует кривую модели на графике ниже (клавиша пробел); строка, выбранная щелчком или стрелками, показывает под графиком параметры модели с 95% интервалами и ее остатки.</source>
+        <translation>A tick at a name draws the model's curve on the plot below (Space ticks it); the row chosen by a click or the arrow keys shows that model's parameters with 95% intervals and its residuals under the plot.</translation>
+    </message>
+    <message>
+        <source>Остатки G - G расч. в зависимости от C</source>
+        <translation>Residuals G - G calc. against C</translation>
+    </message>
+    <message>
+        <source>график остатков</source>
+        <translation>residual plot</translation>
+    </message>
+    <message>
+        <source>Остатки модели %1 в зависимости от C; их числа - в таблице остатков ниже</source>
+        <translation>Residuals of %1 against C; their numbers are in the residual table below</translation>
+    </message>
+    <message>
+        <source>график изотерм</source>
+        <translation>isotherm plot</translation>
+    </message>
+    <message>
+        <source>Модели изотерм подгоняются…</source>
+        <translation>Fitting the isotherm models…</translation>
+    </message>
+    <message>
+        <source>галочка: кривая на графике</source>
+        <translation>tick: curve on the plot</translation>
+    </message>
+    <message>
+        <source>точки</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Точки и кривые моделей: %1</source>
+        <translation>Points and curves of the models: %1</translation>
     </message>
 </context>
 <context>
@@ -420,18 +627,6 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
 </context>
 <context>
     <name>TForm5</name>
-    <message>
-        <source>Остатки G - G расч. в зависимости от C</source>
-        <translation>Residuals G - G calc. against C</translation>
-    </message>
-    <message>
-        <source>график остатков</source>
-        <translation>residual plot</translation>
-    </message>
-    <message>
-        <source>Остатки оптимума по квадратам отклонений в зависимости от C; их числа - в таблице остатков ниже</source>
-        <translation>Residuals of the least-squares optimum against C; their numbers are in the residual table below</translation>
-    </message>
     <message>
         <source>Sorbix - отчет</source>
         <translation>Sorbix - report</translation>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace sorbix::report {
+
+// The points a report is made for: positive concentrations and adsorptions, in data order.
+struct Points {
+    std::span<const double> conc;
+    std::span<const double> ads;
+};
+
+// The points as the searches use them, with what every curve needs of them worked out once.
+struct FitData {
+    explicit FitData(const Points& points);
+    std::size_t Size() const { return c.size(); }
+
+    std::vector<long double> c;      // concentrations
+    std::vector<long double> g;      // adsorptions
+    std::vector<long double> lnC;    // ln C of each point
+    std::vector<long double> levels; // the distinct ln C, ascending
+    long double largestG;            // the largest G
+    long double lnSpan;              // ln Cmax − ln Cmin
+    long double smallestGap;         // least distance between neighbouring levels; 0 for one level
+    long double topGap;              // distance between the two highest levels; 0 for one level
+};
+
+// Every parameter of a model lies between 1e-100 and 1e100: ln of either bound.
+inline constexpr long double DomainLog = 230.25850929940456840179914546843642L;
+
+// The sum of squares that counts as an exact fit: the points fitted to 1e-13 of the largest G.
+long double ExactFitLevel(const FitData& data);
+
+} // namespace sorbix::report

@@ -163,13 +163,26 @@ def levenberg_marquardt(curve_of, w, data, iterations=60):
             except ZeroDivisionError:
                 damping *= 100
                 continue
-            trial = [x + step[k] for k, x in enumerate(w)]
-            trial_values, trial_sse = value(trial)
+            # the step, or a shorter one along it where a curved valley bends away
+            for fraction in (1, mp.mpf(1) / 4, mp.mpf(1) / 16):
+                trial = [x + fraction * step[k] for k, x in enumerate(w)]
+                trial_values, trial_sse = value(trial)
+                if trial_sse < sse:
+                    break
             if trial_sse < sse:
                 improved = True
                 stalls = stalls + 1 if sse - trial_sse <= mp.mpf("1e-32") * sse else 0
+                moved = [t - x for t, x in zip(trial, w)]
                 w, values, sse = trial, trial_values, trial_sse
                 damping = max(damping / 100, mp.mpf("1e-20"))
+                # along a long flat valley: on while the sum falls
+                for _stretch in range(30):
+                    further = [x + m for x, m in zip(w, moved)]
+                    further_values, further_sse = value(further)
+                    if not further_sse < sse:
+                        break
+                    w, values, sse = further, further_values, further_sse
+                    moved = [2 * m for m in moved]
                 break
             damping *= 100
         if not improved or stalls >= 2:
@@ -184,9 +197,57 @@ def model_values(model, data):
     return curve_of
 
 
-def polish_model(model, data, theta):
-    """The model's least squares from θ, in w = ln θ; None where it fails."""
-    return levenberg_marquardt(model_values(model, data), [mp.log(t) for t in theta], data)
+def exact_amplitude(shape, data):
+    """The first parameter's least squares for a curve A·φ (every model is linear in it)."""
+    return mp.fsum(f * g for f, g in zip(shape, data.g)) / mp.fsum(f * f for f in shape)
+
+
+def polish_model(model, data, theta, fixed=None):
+    """The model's least squares from θ, within the domain: Levenberg–Marquardt in the logs of
+    the nonlinear parameters with the amplitude exact for each (variable projection, which
+    keeps the polish from crawling along the amplitude's near-collinear column); a nonlinear
+    parameter that leaves the domain is held at its bound (as are those in `fixed`) and the
+    rest polished again. (θ, Polished) or None."""
+    fixed = dict(fixed or {})
+    w = [mp.log(t) for t in theta]
+    for _ in range(model.p):
+        free = [j for j in range(1, model.p) if j not in fixed]
+
+        def curve_of(v):
+            full = [mp.mpf(0)] + list(w[1:])
+            for j, x in zip(free, v):
+                full[j] = x
+            for j, x in fixed.items():
+                full[j] = x
+            shape = model_values(model, data)(full)
+            amplitude = exact_amplitude(shape, data)
+            if not amplitude > 0:
+                raise ValueError("no positive amplitude")
+            return [amplitude * f for f in shape]
+
+        if free:
+            result = levenberg_marquardt(curve_of, [w[j] for j in free], data)
+            if result is None:
+                return None
+            for j, x in zip(free, result.w):
+                w[j] = x
+        for j, x in fixed.items():
+            w[j] = x
+        outside = [j for j in free if abs(w[j]) > formulas.DOMAIN_LOG]
+        if not outside:
+            shape = model_values(model, data)([mp.mpf(0)] + w[1:])
+            amplitude = exact_amplitude(shape, data)
+            if not amplitude > 0:
+                return None
+            w[0] = mp.log(amplitude)
+            # the Jacobian in all of w, for the parameters' uncertainty
+            values = model_values(model, data)(w)
+            return ([mp.exp(x) for x in w],
+                    Polished(w, values, sse_of(values, data),
+                             jacobian(model_values(model, data), w, values)))
+        for j in outside:
+            fixed[j] = mp.log(mp.mpf(10) ** 100) * mp.sign(w[j])
+    return None
 
 
 def interior_candidates(model, data):
@@ -209,10 +270,45 @@ def interior_candidates(model, data):
         theta = model.theta(ln_a, [mp.mpf(v) for v in y])
         found.append((y, theta, sse_of([model.curve(theta, c) for c in data.c], data)))
     found.sort(key=lambda item: item[2])
+    # Every distinct place within a thousand times the least sum is polished at 50 digits: a
+    # polish in double stops short in flat curved valleys, and its order of them misleads.
+    places = []
+    for y, theta, sse in found:
+        if sse <= 1000 * found[0][2] + data.exact_level and \
+                all(np.max(np.abs(y - z)) > 0.5 for z, _ in places):
+            places.append((y, theta))
     polished = []
-    for y, theta, _ in found[:2]:
+    for y, theta in places[:8]:
         result = polish_model(model, data, theta)
         if result is not None:
-            polished.append(([mp.exp(x) for x in result.w], result))
+            polished.append(result)
+    polished += edge_candidates(model, data)
     polished.sort(key=lambda item: item[1].sse)
     return polished
+
+
+def edge_candidates(model, data):
+    """The optima on the edges of the domain where one nonlinear parameter sits at 1e-100 or
+    1e100: the least squares there has one searched coordinate less."""
+    if model.dims != 2:
+        return []
+    bound = mp.log(mp.mpf(10) ** 100)
+    s = np.arange(-formulas.DOMAIN_LOG, formulas.DOMAIN_LOG, 0.05)
+    found = []
+    for j in (1, 2):
+        for sign in (-1, 1):
+            nodes = model.edges(j, sign * formulas.DOMAIN_LOG, s)
+            values = scan(model, data, nodes)
+            minima = local_minima_1d(values)[:2] + [int(np.argmin(values))]
+            for k in dict.fromkeys(minima):
+                if not np.isfinite(values[k]):
+                    continue
+                ln_a = amplitude_at(model, data, nodes[k])
+                if ln_a is None:
+                    continue
+                theta = model.theta(ln_a, [mp.mpf(v) for v in nodes[k]])
+                theta[j] = mp.exp(sign * bound)
+                result = polish_model(model, data, theta, {j: sign * bound})
+                if result is not None:
+                    found.append(result)
+    return found

@@ -109,7 +109,23 @@ class Jovanovic(Model):
         return [mp.log(t[1])]
 
 
+def turn_edges(j, bound, s):
+    """Sips' and Toth's coordinates (e·ln K, ln e) with ln θ_j at a bound of the domain and
+    the other nonlinear parameter's ln at s: j = 1 for K, 2 for the exponent."""
+    if j == 1:
+        return np.column_stack([np.exp(s) * bound, s])
+    return np.column_stack([math.exp(bound) * s, np.full(len(s), bound)])
+
+
+def plain_edges(j, bound, s):
+    """Redlich–Peterson's and Khan's coordinates (ln θ_1, ln θ_2) with one at a bound."""
+    fixed = np.full(len(s), bound)
+    return np.column_stack([fixed, s]) if j == 1 else np.column_stack([s, fixed])
+
+
 class Sips(Model):
+    edges = staticmethod(turn_edges)
+
     # x0 = n·ln K, x1 = ln n: φ = logistic(x0 + n·ln C)
     def __init__(self):
         super().__init__("sips", ["Qm", "K", "n"], 2)
@@ -130,6 +146,8 @@ class Sips(Model):
 
 
 class Toth(Model):
+    edges = staticmethod(turn_edges)
+
     # x0 = t·ln K, x1 = ln t: ln φ = ln C − softplus(x0 + t·ln C)/t, amplitude Qm·K
     def __init__(self):
         super().__init__("toth", ["Qm", "K", "t"], 2)
@@ -152,6 +170,8 @@ class Toth(Model):
 
 
 class RedlichPeterson(Model):
+    edges = staticmethod(plain_edges)
+
     # x0 = ln aR, x1 = ln g
     def __init__(self):
         super().__init__("redlich-peterson", ["KR", "aR", "g"], 2)
@@ -171,6 +191,8 @@ class RedlichPeterson(Model):
 
 
 class Khan(Model):
+    edges = staticmethod(plain_edges)
+
     # x0 = ln b, x1 = ln a
     def __init__(self):
         super().__init__("khan", ["Qm", "b", "a"], 2)

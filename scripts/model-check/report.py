@@ -3,7 +3,9 @@ import mpmath as mp
 
 
 def number(text):
-    return None if text == "undefined" else mp.mpf(text)
+    if text == "undefined":
+        return None
+    return mp.nan if text.lower().endswith("nan") else mp.mpf(text)
 
 
 class Block:

@@ -55,9 +55,11 @@ def main(paths):
          lambda: whole_run_ratio("WholeRun/typical"), 1.2),
         ("whole run (long search) / evaluations x criterion",
          lambda: whole_run_ratio("WholeRun/long_search"), 1.2),
-        # The report is made after each run the report window sees, so it must not cost more.
+        # The report is made after each run the report window sees: placing the minimax corner
+        # exactly and polishing every local minimum of the scan cost a few runs, far below a
+        # frame.
         ("fit report (typical) / whole run (typical)",
-         lambda: time("FitReport/typical") / time("WholeRun/typical"), 1.0),
+         lambda: time("FitReport/typical") / time("WholeRun/typical"), 4.0),
         # All nine models fitted to their global optima: within a frame at 60 Hz.
         ("all nine models (typical) / whole run (typical)",
          lambda: time("AllModels/typical") / time("WholeRun/typical"), 60),

@@ -12,6 +12,11 @@ FitData::FitData(const Points& points) : largestG(0), lnSpan(0), smallestGap(0),
         lnC.push_back(std::log(static_cast<long double>(points.conc[i])));
         largestG = std::max(largestG, std::fabs(g.back()));
     }
+    for (std::size_t i = 0; i < points.conc.size(); ++i) {
+        cDouble.push_back(points.conc[i]);
+        lnCDouble.push_back(static_cast<double>(lnC[i]));
+        relativeG.push_back(static_cast<double>(g[i] / largestG));
+    }
     levels = lnC;
     std::ranges::sort(levels);
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());

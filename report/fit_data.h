@@ -25,6 +25,9 @@ struct FitData {
     long double lnSpan;              // ln Cmax − ln Cmin
     long double smallestGap;         // least distance between neighbouring levels; 0 for one level
     long double topGap;              // distance between the two highest levels; 0 for one level
+    // The same in double for the scans, G relative to the largest so that neither G near
+    // 1e-200 nor near 1e200 underflows or overflows in their squares.
+    std::vector<double> cDouble, lnCDouble, relativeG;
 };
 
 // Every parameter of a model lies between 1e-100 and 1e100: ln of either bound.

@@ -3,6 +3,7 @@
 #include "fit_statistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -19,26 +20,39 @@ Points PointsOf(const FitReportInput& input) {
 }
 
 // An exact fit has no extreme points: the curve passes through all of them.
-std::vector<Extreme> Extremes(const FitData& data, std::span<const long double> fitted,
-                              long double largest) {
+std::vector<Extreme> Extremes(std::span<const long double> deviations, long double largest) {
     std::vector<Extreme> extremes;
     if (!(largest > 0))
         return extremes;
-    for (std::size_t i = 0; i < data.Size(); ++i) {
-        const long double deviation = fitted[i] - data.g[i];
-        if (std::fabs(deviation) >= largest * (1 - ExtremeTolerance))
-            extremes.push_back({static_cast<int>(i), deviation > 0});
-    }
+    for (std::size_t i = 0; i < deviations.size(); ++i)
+        if (std::fabs(deviations[i]) >= largest * (1 - ExtremeTolerance))
+            extremes.push_back({static_cast<int>(i), deviations[i] > 0});
     return extremes;
 }
 
-ChebyshevSummary SummariseChebyshev(const FitData& data) {
-    Optimum optimum = ChebyshevOptimum(data);
-    if (optimum.value <= 1e-13L * data.largestG)
-        optimum.value = 0;
+// Ĝ_i − G_i of the minimax curve: inside, from the model's residuals without the rounding of
+// Ĝ, as the methods' deviations are, so that none can seem to beat it by rounding alone.
+std::vector<long double> ChebyshevDeviations(const Optimum& optimum, const FitData& data) {
+    const IsothermModel& monolayer = *ModelNamed("langmuir");
+    const std::array<long double, 2> theta{optimum.amplitude, optimum.k};
     const std::vector<long double> fitted = ChebyshevCurve(optimum, data);
-    return {optimum.edge, optimum.amplitude, optimum.k, optimum.value,
-            Extremes(data, fitted, optimum.value)};
+    std::vector<long double> deviations;
+    for (std::size_t i = 0; i < data.Size(); ++i)
+        deviations.push_back(optimum.edge == Edge::None
+                                 ? -monolayer.residual(theta, data.c[i], data.g[i])
+                                 : fitted[i] - data.g[i]);
+    return deviations;
+}
+
+ChebyshevSummary SummariseChebyshev(const FitData& data) {
+    const Optimum optimum = ChebyshevOptimum(data);
+    const std::vector<long double> deviations = ChebyshevDeviations(optimum, data);
+    long double largest = 0;
+    for (const long double deviation : deviations)
+        largest = std::max(largest, std::fabs(deviation));
+    if (largest <= 1e-13L * data.largestG)
+        largest = 0;
+    return {optimum.edge, optimum.amplitude, optimum.k, largest, Extremes(deviations, largest)};
 }
 
 Edge EdgeOf(const ModelFit& fit) {
@@ -76,14 +90,15 @@ Figure Finite(long double value) {
 }
 
 // The method's curve is the program's own model at its constants, which for method 1 may be
-// negative; the criteria are computed in long double like the optima's.
+// negative; the criteria are computed from the same residuals as the optima's.
 MethodRow CompareMethod(const FitData& data, const MethodFit& fit, long double total,
                         const FitReport& report) {
+    const IsothermModel& monolayer = *ModelNamed("langmuir");
+    const std::array<long double, 2> theta{fit.gamma, fit.k};
     long double largest = 0;
     long double sse = 0;
     for (std::size_t i = 0; i < data.Size(); ++i) {
-        const long double c = data.c[i];
-        const long double deviation = fit.gamma * (fit.k * c / (1 + fit.k * c)) - data.g[i];
+        const long double deviation = monolayer.residual(theta, data.c[i], data.g[i]);
         largest = std::max(largest, std::fabs(deviation));
         sse += deviation * deviation;
     }

@@ -35,6 +35,35 @@ void LangmuirGradient(Theta p, long double c, Out out) {
     out[1] = p[0] * c / (d * d);
 }
 
+// The sum and product of two long doubles as a pair (value, rounding error), exact: the
+// error-free transformations that carry the monolayer's residual to twice the precision.
+struct Pair {
+    long double high, low;
+};
+Pair ExactSum(long double a, long double b) {
+    const long double sum = a + b;
+    const long double b1 = sum - a;
+    return {sum, (a - (sum - b1)) + (b - b1)};
+}
+Pair ExactProduct(long double a, long double b) {
+    const long double product = a * b;
+    return {product, std::fma(a, b, -product)};
+}
+
+// G − Г·К·C/(1 + К·C) in twice the precision of long double, rounded once at the end: a sum of
+// squares of such residuals holds to the last digits even where the residuals are a tiny part
+// of G, so that no curve of the model can seem to beat the optimum by rounding alone.
+long double LangmuirResidual(Theta p, long double c, long double g) {
+    const Pair x = ExactProduct(p[1], c);
+    Pair d = ExactSum(1, x.high);
+    d.low += x.low;
+    const long double q = x.high / d.high;
+    const long double qLow = (std::fma(-q, d.high, x.high) + x.low - q * d.low) / d.high;
+    const Pair f = ExactProduct(p[0], q);
+    const Pair r = ExactSum(g, -f.high);
+    return r.high + (r.low - f.low - p[0] * qLow);
+}
+
 // G = KH·C
 long double HenryCurve(Theta p, long double c) {
     return p[0] * c;
@@ -187,7 +216,8 @@ std::vector<IsothermModel> MakeTable() {
          &AmplitudeAndOne,
          &LangmuirCurve,
          &LangmuirGradient,
-         {{FaceKind::Constant, &SecondInfinite}, {FaceKind::Line, &FirstInfiniteSecondZero}}});
+         {{FaceKind::Constant, &SecondInfinite}, {FaceKind::Line, &FirstInfiniteSecondZero}},
+         &LangmuirResidual});
     table.push_back({"henry",
                      SORBIX_TRANSLATABLE("IsothermModels", "Генри"),
                      "G = KH·C",

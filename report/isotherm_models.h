@@ -48,6 +48,10 @@ struct IsothermModel {
     long double (*curve)(std::span<const long double> theta, long double c);
     void (*gradient)(std::span<const long double> theta, long double c, std::span<long double> out);
     std::vector<Face> faces; // its limiting curves, the simpler first
+    // G − Ĝ(C) without the rounding of Ĝ, where a figure needs it (the monolayer's sum of
+    // squares, which the methods' curves are held against); nullptr for G − curve.
+    long double (*residual)(std::span<const long double> theta, long double c,
+                            long double g) = nullptr;
 
     int ParameterCount() const { return static_cast<int>(symbols.size()); }
 };

@@ -73,6 +73,17 @@ ModelOptimum Interior(const IsothermModel& model, const FitData& data,
             sse,    std::move(inverseNormal)};
 }
 
+// The sum of squares from residuals without the rounding of Ĝ, and Ĝ = G − residual.
+void UseExactResiduals(const IsothermModel& model, const FitData& data, ModelOptimum& optimum) {
+    long double sse = 0;
+    for (std::size_t i = 0; i < data.Size(); ++i) {
+        const long double residual = model.residual(optimum.theta, data.c[i], data.g[i]);
+        optimum.fitted[i] = data.g[i] - residual;
+        sse += residual * residual;
+    }
+    optimum.sse = sse;
+}
+
 ModelOptimum HenryOptimum(const IsothermModel& model, const FitData& data) {
     long double cg = 0, cc = 0;
     for (std::size_t i = 0; i < data.Size(); ++i) {
@@ -165,6 +176,8 @@ std::optional<ModelOptimum> ProfileOptimum(const IsothermModel& model, const Fit
         // The family's own values, scaled as searched, where the formula would round more.
         optimum.fitted = FittedValues(*family, fit);
         optimum.sse = SumOfSquares(data, optimum.fitted);
+        if (model.residual)
+            UseExactResiduals(model, data, optimum);
         return optimum;
     }
     return std::nullopt;

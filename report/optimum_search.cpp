@@ -204,7 +204,7 @@ bool SameFit(const Problem& problem, long double a, long double b) {
 }
 
 std::vector<long double> ScanNodes(const Problem& problem) {
-    std::vector<long double> nodes = problem.Family().Nodes(0, {0, 0});
+    std::vector<long double> nodes = problem.Family().Columns(0);
     for (int direction : {-1, 1})
         for (int extension = 0; extension < 64; ++extension) {
             const long double end = direction < 0 ? nodes.front() : nodes.back();

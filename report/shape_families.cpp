@@ -1,6 +1,7 @@
 #include "shape_families.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace sorbix::report {
 namespace {
@@ -12,12 +13,27 @@ constexpr long double Reach = 48;
 constexpr long double Core = 6;
 // The wider nodes beyond the core, in units of 1/scale.
 constexpr std::array<long double, 7> Tail = {8, 11, 15, 20, 27, 36, Reach};
-// The curves' own variation that equals their limit to rounding: the searches of a shape
-// exponent start there.
+// The curves' own variation that equals their limit to rounding: the searches of a
+// one-dimensional family's exponent start there.
 constexpr long double Negligible = 1e-20L;
-// The scan along the first coordinate of a two-dimensional family, repeated for each node of
-// the second, needs only to land in the basin of each line's best: wider steps than alone.
-constexpr long double InnerStep = 0.9L;
+// A two-dimensional family's exponent starts where the curves differ from their limit by less
+// than a scan in double resolves; its polish goes on from there if need be.
+constexpr long double Unresolved = 1e-9L;
+// Along a row of a two-dimensional lattice, this many nodes span the data's own turns, however
+// many points there are: the polish that follows needs only a node in each basin.
+constexpr int RowNodes = 24;
+// The lattice's rows: an exponent times the span of ln C below this barely bends the curve
+// over the data, and its rows lie wide apart; above it the rows lie `RowStep` apart, up to
+// where the turn is `SharpTurn` times sharper than the closest points, and wider beyond.
+constexpr long double Bent = 0.05L;
+constexpr long double SharpTurn = 4;
+constexpr long double WideRowStep = 2.3L;
+constexpr long double RowStep = 0.6L;
+constexpr long double SharpRowStep = 1.2L;
+// A shape's largest value must stay this far from underflow for the cheap forms of the scans.
+constexpr double SmallestShape = 1e-150;
+// exp of more than this overflows a double.
+constexpr double ExpLimit = 700;
 
 long double Clipped(long double u) {
     return std::clamp(u, -DomainLog, DomainLog);
@@ -30,23 +46,127 @@ void Append(std::vector<long double>& nodes, long double node, long double gap) 
         nodes.push_back(node);
 }
 
-// ln(e/(1−e))'s inverse and its derivative.
-long double UnitOf(long double u) {
-    return Logistic(u);
-}
-
 // For x = К·C small, x/(e^x − 1) − 1 = (x − expm1 x)/expm1 x, whose numerator cancels: its
 // series there.
-long double JovanovicRemainder(long double x) {
-    if (x > 0.5L)
+template <typename T> T JovanovicRemainder(T x) {
+    if (x > T(0.5))
         return x / std::expm1(x) - 1;
-    long double term = x * x / 2;
-    long double sum = 0;
-    for (int k = 3; k < 40 && std::fabs(term) > 1e-22L * std::fabs(sum); ++k) {
+    T term = x * x / 2;
+    T sum = 0;
+    for (int k = 3; k < 40 && std::fabs(term) > T(1e-22L) * std::fabs(sum); ++k) {
         sum += term;
         term *= x / k;
     }
     return -sum / std::expm1(x);
+}
+
+// φ_i/max φ from ln φ, and ln max φ; NaN where ln φ is not finite.
+template <typename T> T ScaledFromLog(std::span<T> shape) {
+    T largest = -std::numeric_limits<T>::infinity();
+    for (const T value : shape) {
+        if (!std::isfinite(value))
+            return std::numeric_limits<T>::quiet_NaN();
+        largest = std::max(largest, value);
+    }
+    for (T& value : shape)
+        value = std::exp(value - largest);
+    return largest;
+}
+
+// The scan's shape at one node through the family's ln φ, for forms that would lose it.
+void ScanByLogShape(const ShapeFamily& family, const Coordinates& u, std::span<double> shape) {
+    family.LogShape(u, shape);
+    ScaledFromLog(shape);
+}
+
+// A cheap form's shape is kept where its largest value is well inside the range of double.
+bool Usable(std::span<const double> shape) {
+    double largest = 0;
+    for (const double value : shape) {
+        if (!std::isfinite(value))
+            return false;
+        largest = std::max(largest, value);
+    }
+    return largest >= SmallestShape;
+}
+
+// A cheap form's shape scaled by its largest value, and ln of that; the family's ln φ where
+// the cheap form lost the shape.
+double ScaledCheaply(const ShapeFamily& family, const Coordinates& u, std::span<double> shape) {
+    if (!Usable(shape))
+        return family.ShapeFamily::ScaledShape(u, shape);
+    double largest = 0;
+    for (const double value : shape)
+        largest = std::max(largest, value);
+    for (double& value : shape)
+        value /= largest;
+    return std::log(largest);
+}
+
+// (1 + x)^p for x = e^lnX ≥ 0: without the logarithm and exponential where x is negligible
+// beside 1 or 1 beside x.
+double PowerOfOnePlus(double x, double p, double lnX) {
+    constexpr double negligible = 1e-17;
+    if (x < negligible)
+        return std::fabs(p * x) < negligible ? 1 : std::exp(p * x);
+    if (x > 1 / negligible)
+        return std::exp(p * lnX);
+    return std::exp(p * std::log1p(x));
+}
+
+// The rows of a two-dimensional family's exponent e, as ln e: wide apart where e·span is below
+// `Bent`, `RowStep` apart up to `sharp`, wider up to `top`; from `bottom`.
+std::vector<long double> ExponentRows(long double bottom, long double bent, long double sharp,
+                                      long double top, long double sharpStep) {
+    std::vector<long double> rows;
+    bottom = Clipped(bottom);
+    top = Clipped(top);
+    bent = std::clamp(bent, bottom, top);
+    sharp = std::clamp(sharp, bent, top);
+    for (long double row = bottom; row < bent; row += WideRowStep)
+        rows.push_back(row);
+    const long double fine = std::ceil((sharp - bent) / RowStep);
+    for (long double k = 0; k < fine; ++k)
+        rows.push_back(bent + k * (sharp - bent) / fine);
+    const long double wide = std::ceil((top - sharp) / sharpStep);
+    for (long double k = 0; k <= wide; ++k)
+        rows.push_back(sharp + k * (top - sharp) / std::max(1.0L, wide));
+    return rows;
+}
+
+// The rows of Sips', Toth's and Redlich–Peterson's exponents: from barely bent curves to turns
+// between neighbouring points sharper than the rounding of long double. `reach` is how far in
+// ln C from the data the turn may lie within the domain, for an exponent that multiplies the
+// turn's own parameter too (K^n): the curve bends over the data as much as e·(span + reach).
+std::vector<long double> TurnExponentRows(const FitData& data, long double reach) {
+    if (data.lnSpan <= 0)
+        return {};
+    return ExponentRows(
+        std::log(Unresolved / (data.lnSpan + reach)), std::log(Bent / (data.lnSpan + reach)),
+        std::log(SharpTurn / data.smallestGap), std::log(Reach / data.smallestGap), SharpRowStep);
+}
+
+// Columns in ln of a parameter that is e^(−factor·ξ) for turn positions ξ: ascending.
+std::vector<long double> NegatedColumns(std::vector<long double> turns, long double factor) {
+    for (long double& turn : turns)
+        turn = Clipped(-factor * turn);
+    std::ranges::reverse(turns);
+    return turns;
+}
+
+// C^e relative to the geometric middle of C, for the rows of the cheap forms: nothing where
+// that would overflow.
+std::vector<double> RowPowers(const FitData& data, double e, double middle) {
+    if (!(e * (data.levels.back() - data.levels.front()) / 2 < ExpLimit))
+        return {};
+    std::vector<double> powers;
+    for (const double lnC : data.lnCDouble)
+        powers.push_back(std::exp(e * (lnC - middle)));
+    return powers;
+}
+
+double MiddleLevel(const FitData& data) {
+    return static_cast<double>((data.levels.front() + data.levels.back()) / 2);
 }
 
 class Langmuir : public ShapeFamilyOf<Langmuir> {
@@ -59,20 +179,56 @@ public:
             out[i] = -Softplus(-(lnK + static_cast<T>(data_.lnC[i])));
     }
     // ∂ln φ/∂ln К = 1/(1 + К·C), which tends to 1 for small К·C.
-    long double LogSlopes(const Coordinates& u, int, std::span<long double> out) const override {
+    template <typename T> T Slopes(const Coordinates& u, int, std::span<T> out) const {
         const bool lineSide = u[0] + data_.levels.back() < 0;
         for (std::size_t i = 0; i < out.size(); ++i) {
-            const long double z = u[0] + data_.lnC[i];
+            const T z = static_cast<T>(u[0] + data_.lnC[i]);
             out[i] = lineSide ? -Logistic(z) : Logistic(-z);
         }
         return lineSide ? 1 : 0;
     }
-    std::vector<long double> Nodes(int, const Coordinates&) const override {
+    std::vector<long double> Columns(long double) const override {
         std::vector<long double> centres;
         for (const long double level : data_.levels)
             centres.push_back(-level);
         std::ranges::reverse(centres);
         return TurnNodes(centres, 1, 0.25L);
+    }
+    // φ = К·C/(1 + К·C) itself, one exponential in all, where that stays in range.
+    double ScaledShape(const Coordinates& u, std::span<double> out) const override {
+        return Rational(u, out, SmallestShape);
+    }
+    long double ScaledShape(const Coordinates& u, std::span<long double> out) const override {
+        return Rational(u, out, 1e-2000L);
+    }
+    template <typename T> T Rational(const Coordinates& u, std::span<T> out, T smallest) const {
+        const T k = std::exp(static_cast<T>(u[0]));
+        T largest = 0;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const T x = k * static_cast<T>(data_.c[i]);
+            out[i] = x / (1 + x);
+            largest = std::max(largest, out[i]);
+        }
+        if (!(largest >= smallest) || !std::isfinite(largest))
+            return ShapeFamily::ScaledShape(u, out);
+        for (T& value : out)
+            value /= largest;
+        return std::log(largest);
+    }
+    // The same in the scan.
+    void ScanRow(long double, std::span<const long double> u0,
+                 std::span<double> sse) const override {
+        std::vector<double> shape(data_.Size());
+        for (std::size_t k = 0; k < u0.size(); ++k) {
+            const double k0 = std::exp(static_cast<double>(u0[k]));
+            for (std::size_t i = 0; i < shape.size(); ++i) {
+                const double x = k0 * data_.cDouble[i];
+                shape[i] = x / (1 + x);
+            }
+            if (!Usable(shape))
+                ScanByLogShape(*this, {u0[k], 0}, shape);
+            sse[k] = ProfileSse(shape, data_.relativeG);
+        }
     }
 };
 
@@ -87,20 +243,40 @@ public:
         }
     }
     // ∂ln φ/∂ln K = x/(e^x − 1), x = K·C, which tends to 1 for small x.
-    long double LogSlopes(const Coordinates& u, int, std::span<long double> out) const override {
+    template <typename T> T Slopes(const Coordinates& u, int, std::span<T> out) const {
         const bool lineSide = u[0] + data_.levels.back() < 0;
         for (std::size_t i = 0; i < out.size(); ++i) {
-            const long double x = std::exp(u[0] + data_.lnC[i]);
+            const T x = std::exp(static_cast<T>(u[0] + data_.lnC[i]));
             out[i] = lineSide ? JovanovicRemainder(x) : x / std::expm1(x);
         }
         return lineSide ? 1 : 0;
     }
-    std::vector<long double> Nodes(int, const Coordinates&) const override {
+    std::vector<long double> Columns(long double) const override {
         std::vector<long double> centres;
         for (const long double level : data_.levels)
             centres.push_back(-level);
         std::ranges::reverse(centres);
         return TurnNodes(centres, 1, 0.25L);
+    }
+    // φ = 1 − exp(−K·C): one exponential per point.
+    double ScaledShape(const Coordinates& u, std::span<double> out) const override {
+        const double k = std::exp(static_cast<double>(u[0]));
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = -std::expm1(-k * data_.cDouble[i]);
+        return ScaledCheaply(*this, u, out);
+    }
+    // The same in the scan.
+    void ScanRow(long double, std::span<const long double> u0,
+                 std::span<double> sse) const override {
+        std::vector<double> shape(data_.Size());
+        for (std::size_t k = 0; k < u0.size(); ++k) {
+            const double k0 = std::exp(static_cast<double>(u0[k]));
+            for (std::size_t i = 0; i < shape.size(); ++i)
+                shape[i] = -std::expm1(-k0 * data_.cDouble[i]);
+            if (!Usable(shape))
+                ScanByLogShape(*this, {u0[k], 0}, shape);
+            sse[k] = ProfileSse(shape, data_.relativeG);
+        }
     }
 };
 
@@ -118,14 +294,15 @@ public:
     }
     // ∂ln φ/∂u = e'(u)·ln C, less its value at the middle of the data, which with C on one
     // side of 1 would make most of it.
-    long double LogSlopes(const Coordinates& u, int, std::span<long double> out) const override {
-        const long double slope = ExponentSlope(u[0]);
-        const long double middle = (this->data_.levels.front() + this->data_.levels.back()) / 2;
+    template <typename T> T Slopes(const Coordinates& u, int, std::span<T> out) const {
+        const T slope = static_cast<T>(ExponentSlope(u[0]));
+        const T middle =
+            static_cast<T>((this->data_.levels.front() + this->data_.levels.back()) / 2);
         for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = slope * (this->data_.lnC[i] - middle);
+            out[i] = slope * (static_cast<T>(this->data_.lnC[i]) - middle);
         return slope * middle;
     }
-    std::vector<long double> Nodes(int, const Coordinates&) const override {
+    std::vector<long double> Columns(long double) const override {
         return this->data_.lnSpan > 0 ? NodesOf(this->data_) : std::vector<long double>{};
     }
 };
@@ -138,6 +315,9 @@ long double OneLessExp(long double u) {
 }
 long double MinusExp(long double u) {
     return -std::exp(u);
+}
+long double UnitOf(long double u) {
+    return Logistic(u);
 }
 long double UnitSlope(long double u) {
     return Logistic(u) * Logistic(-u);
@@ -170,14 +350,14 @@ public:
         for (std::size_t i = 0; i < out.size(); ++i)
             out[i] = static_cast<T>(data_.lnC[i]) - rate * static_cast<T>(data_.c[i]);
     }
-    long double LogSlopes(const Coordinates& u, int, std::span<long double> out) const override {
-        const long double rate = std::exp(u[0]);
+    template <typename T> T Slopes(const Coordinates& u, int, std::span<T> out) const {
+        const T rate = std::exp(static_cast<T>(u[0]));
         for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = -rate * data_.c[i];
+            out[i] = -rate * static_cast<T>(data_.c[i]);
         return 0;
     }
     // From a line (λ·Cmax negligible) to a spike at the smallest C (the next point e^−48 below).
-    std::vector<long double> Nodes(int, const Coordinates&) const override {
+    std::vector<long double> Columns(long double) const override {
         if (data_.levels.size() < 2)
             return {};
         const long double gap = std::exp(data_.levels[1]) - std::exp(data_.levels[0]);
@@ -186,26 +366,6 @@ public:
                            std::log(Reach / gap), 0.3L, 1.0L);
     }
 };
-
-// The shape exponent of a two-dimensional family: from where the curve no longer differs
-// from a limit of lower dimension at the small end to where it turns in steps between
-// neighbouring points at the large end.
-std::vector<long double> ShapeExponentNodes(const FitData& data) {
-    if (data.lnSpan <= 0)
-        return {};
-    return GradedNodes(std::log(Negligible / data.lnSpan), std::log(0.05L / data.lnSpan),
-                       std::log(12 / data.smallestGap), std::log(Reach / data.smallestGap), 0.5L,
-                       2.3L);
-}
-
-std::vector<long double> NegatedLevels(const FitData& data, long double factor,
-                                       long double shift = 0) {
-    std::vector<long double> centres;
-    for (const long double level : data.levels)
-        centres.push_back(-factor * level + shift);
-    std::ranges::sort(centres);
-    return centres;
-}
 
 class Sips : public ShapeFamilyOf<Sips> {
 public:
@@ -219,19 +379,52 @@ public:
     }
     // ∂/∂ln K = n/(1 + (K·C)^n), tending to n for small K·C; ∂/∂ln n = y/(1 + e^y),
     // y = n·ln(K·C).
-    long double LogSlopes(const Coordinates& u, int j, std::span<long double> out) const override {
-        const long double n = std::exp(u[1]);
+    template <typename T> T Slopes(const Coordinates& u, int j, std::span<T> out) const {
+        const T n = std::exp(static_cast<T>(u[1]));
         const bool powerSide = j == 0 && u[0] + data_.levels.back() < 0;
         for (std::size_t i = 0; i < out.size(); ++i) {
-            const long double y = n * (u[0] + data_.lnC[i]);
+            const T y = n * static_cast<T>(u[0] + data_.lnC[i]);
             out[i] = j == 1 ? y * Logistic(-y) : powerSide ? -n * Logistic(y) : n * Logistic(-y);
         }
         return powerSide ? n : 0;
     }
-    std::vector<long double> Nodes(int j, const Coordinates& u) const override {
-        if (j == 1)
-            return ShapeExponentNodes(data_);
-        return TurnNodes(NegatedLevels(data_, 1), std::exp(u[1]), InnerStep);
+    std::vector<long double> Rows() const override { return TurnExponentRows(data_, DomainLog); }
+    // ln K = −ξ for turns ξ.
+    std::vector<long double> Columns(long double u1) const override {
+        return NegatedColumns(TurnColumns(data_.levels.front(), data_.levels.back(), std::exp(u1),
+                                          RowNodes, DomainLog),
+                              1);
+    }
+    // φ = 1/(1 + (K·C)^−n): one exponential per point.
+    double ScaledShape(const Coordinates& u, std::span<double> out) const override {
+        const double n = std::exp(static_cast<double>(u[1]));
+        const double lnK = static_cast<double>(u[0]);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = Logistic(n * (lnK + data_.lnCDouble[i]));
+        return ScaledCheaply(*this, u, out);
+    }
+    // In the scan, x/(1 + x) with x = K^n·C^n, the powers of C once a row.
+    void ScanRow(long double u1, std::span<const long double> u0,
+                 std::span<double> sse) const override {
+        const double n = std::exp(static_cast<double>(u1));
+        const double middle = MiddleLevel(data_);
+        const std::vector<double> powers = RowPowers(data_, n, middle);
+        std::vector<double> shape(data_.Size());
+        for (std::size_t k = 0; k < u0.size(); ++k) {
+            const double scale = n * (static_cast<double>(u0[k]) + middle);
+            bool cheap = !powers.empty() && std::fabs(scale) < ExpLimit;
+            if (cheap) {
+                const double factor = std::exp(scale);
+                for (std::size_t i = 0; i < shape.size(); ++i) {
+                    const double x = factor * powers[i];
+                    shape[i] = x / (1 + x);
+                }
+                cheap = Usable(shape);
+            }
+            if (!cheap)
+                ScanByLogShape(*this, {u0[k], u1}, shape);
+            sse[k] = ProfileSse(shape, data_.relativeG);
+        }
     }
 };
 
@@ -249,21 +442,58 @@ public:
     }
     // ∂/∂ln K = 1/(1 + (K·C)^t), tending to 1 for small K·C;
     // ∂/∂ln t = ln(1 + (K·C)^t)/t − ln(K·C)·(K·C)^t/(1 + (K·C)^t).
-    long double LogSlopes(const Coordinates& u, int j, std::span<long double> out) const override {
-        const long double t = std::exp(u[1]);
+    template <typename T> T Slopes(const Coordinates& u, int j, std::span<T> out) const {
+        const T t = std::exp(static_cast<T>(u[1]));
         const bool lineSide = j == 0 && u[0] + data_.levels.back() < 0;
         for (std::size_t i = 0; i < out.size(); ++i) {
-            const long double z = u[0] + data_.lnC[i];
+            const T z = static_cast<T>(u[0] + data_.lnC[i]);
             out[i] = j == 1     ? Softplus(t * z) / t - z * Logistic(t * z)
                      : lineSide ? -Logistic(t * z)
                                 : Logistic(-t * z);
         }
         return lineSide ? 1 : 0;
     }
-    std::vector<long double> Nodes(int j, const Coordinates& u) const override {
-        if (j == 1)
-            return ShapeExponentNodes(data_);
-        return TurnNodes(NegatedLevels(data_, 1), std::exp(u[1]), InnerStep);
+    std::vector<long double> Rows() const override { return TurnExponentRows(data_, DomainLog); }
+    std::vector<long double> Columns(long double u1) const override {
+        return NegatedColumns(TurnColumns(data_.levels.front(), data_.levels.back(), std::exp(u1),
+                                          RowNodes, DomainLog),
+                              1);
+    }
+    // φ = C·(1 + (K·C)^t)^(−1/t) (K·C's K absorbed by the amplitude).
+    double ScaledShape(const Coordinates& u, std::span<double> out) const override {
+        const double t = std::exp(static_cast<double>(u[1]));
+        const double lnK = static_cast<double>(u[0]);
+        if (!(t * (lnK + data_.lnCDouble.back()) < ExpLimit) ||
+            !(t * (lnK + data_.lnCDouble.front()) < ExpLimit))
+            return ShapeFamily::ScaledShape(u, out);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = data_.cDouble[i] * PowerOfOnePlus(std::exp(t * (lnK + data_.lnCDouble[i])),
+                                                       -1 / t, t * (lnK + data_.lnCDouble[i]));
+        return ScaledCheaply(*this, u, out);
+    }
+    // In the scan, with K^t·C^t, the powers of C once a row.
+    void ScanRow(long double u1, std::span<const long double> u0,
+                 std::span<double> sse) const override {
+        const double t = std::exp(static_cast<double>(u1));
+        const double middle = MiddleLevel(data_);
+        const double top = static_cast<double>(data_.levels.back());
+        const std::vector<double> powers = RowPowers(data_, t, middle);
+        std::vector<double> shape(data_.Size());
+        for (std::size_t k = 0; k < u0.size(); ++k) {
+            const double lnK = static_cast<double>(u0[k]);
+            bool cheap = !powers.empty() && std::fabs(t * (lnK + middle)) < ExpLimit &&
+                         t * (lnK + top) < ExpLimit;
+            if (cheap) {
+                const double factor = std::exp(t * (lnK + middle));
+                for (std::size_t i = 0; i < shape.size(); ++i)
+                    shape[i] = data_.cDouble[i] * PowerOfOnePlus(factor * powers[i], -1 / t,
+                                                                 t * (lnK + data_.lnCDouble[i]));
+                cheap = Usable(shape);
+            }
+            if (!cheap)
+                ScanByLogShape(*this, {u0[k], u1}, shape);
+            sse[k] = ProfileSse(shape, data_.relativeG);
+        }
     }
 };
 
@@ -280,22 +510,55 @@ public:
         }
     }
     // ∂/∂ln aR = −w/(1 + w), w = aR·C^g, tending to −1 for large w; ∂/∂ln g = that times g·ln C.
-    long double LogSlopes(const Coordinates& u, int j, std::span<long double> out) const override {
-        const long double g = std::exp(u[1]);
-        const long double lowest = std::min(g * data_.levels.front(), g * data_.levels.back());
+    template <typename T> T Slopes(const Coordinates& u, int j, std::span<T> out) const {
+        const T g = std::exp(static_cast<T>(u[1]));
+        const long double lowest =
+            std::min(std::exp(u[1]) * data_.levels.front(), std::exp(u[1]) * data_.levels.back());
         const bool powerSide = j == 0 && u[0] + lowest > 0;
         for (std::size_t i = 0; i < out.size(); ++i) {
-            const long double w = u[0] + g * data_.lnC[i];
-            out[i] = j == 1      ? -Logistic(w) * g * data_.lnC[i]
-                     : powerSide ? Logistic(-w)
-                                 : -Logistic(w);
+            const T lnC = static_cast<T>(data_.lnC[i]);
+            const T w = static_cast<T>(u[0]) + g * lnC;
+            out[i] = j == 1 ? -Logistic(w) * g * lnC : powerSide ? Logistic(-w) : -Logistic(w);
         }
         return powerSide ? -1 : 0;
     }
-    std::vector<long double> Nodes(int j, const Coordinates& u) const override {
-        if (j == 1)
-            return ShapeExponentNodes(data_);
-        return TurnNodes(NegatedLevels(data_, std::exp(u[1])), 1, InnerStep);
+    std::vector<long double> Rows() const override { return TurnExponentRows(data_, 0); }
+    // ln aR = −g·ξ for turns ξ.
+    std::vector<long double> Columns(long double u1) const override {
+        const long double g = std::exp(u1);
+        return NegatedColumns(
+            TurnColumns(data_.levels.front(), data_.levels.back(), g, RowNodes, DomainLog / g), g);
+    }
+    // φ = C/(1 + aR·C^g): one exponential per point.
+    double ScaledShape(const Coordinates& u, std::span<double> out) const override {
+        const double g = std::exp(static_cast<double>(u[1]));
+        const double lnA = static_cast<double>(u[0]);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = data_.cDouble[i] * Logistic(-(lnA + g * data_.lnCDouble[i]));
+        return ScaledCheaply(*this, u, out);
+    }
+    // In the scan, with the powers of C once a row: no exponential per point.
+    void ScanRow(long double u1, std::span<const long double> u0,
+                 std::span<double> sse) const override {
+        const double g = std::exp(static_cast<double>(u1));
+        const double middle = MiddleLevel(data_);
+        const double top = static_cast<double>(data_.levels.back());
+        const std::vector<double> powers = RowPowers(data_, g, middle);
+        std::vector<double> shape(data_.Size());
+        for (std::size_t k = 0; k < u0.size(); ++k) {
+            const double lnA = static_cast<double>(u0[k]);
+            bool cheap = !powers.empty() && std::fabs(lnA + g * middle) < ExpLimit &&
+                         lnA + g * top < ExpLimit;
+            if (cheap) {
+                const double factor = std::exp(lnA + g * middle);
+                for (std::size_t i = 0; i < shape.size(); ++i)
+                    shape[i] = data_.cDouble[i] / (1 + factor * powers[i]);
+                cheap = Usable(shape);
+            }
+            if (!cheap)
+                ScanByLogShape(*this, {u0[k], u1}, shape);
+            sse[k] = ProfileSse(shape, data_.relativeG);
+        }
     }
 };
 
@@ -312,12 +575,12 @@ public:
         }
     }
     // ∂/∂ln b = 1 − a·bC/(1 + bC): 1 for small b·C, 1 − a for large; ∂/∂ln a = −a·ln(1 + bC).
-    long double LogSlopes(const Coordinates& u, int j, std::span<long double> out) const override {
-        const long double a = std::exp(u[1]);
+    template <typename T> T Slopes(const Coordinates& u, int j, std::span<T> out) const {
+        const T a = std::exp(static_cast<T>(u[1]));
         const bool lineSide = j == 0 && u[0] + data_.levels.back() < 0;
         const bool powerSide = j == 0 && u[0] + data_.levels.front() > 0;
         for (std::size_t i = 0; i < out.size(); ++i) {
-            const long double z = u[0] + data_.lnC[i];
+            const T z = static_cast<T>(u[0] + data_.lnC[i]);
             out[i] = j == 1      ? -a * Softplus(z)
                      : lineSide  ? -a * Logistic(z)
                      : powerSide ? a * Logistic(-z)
@@ -325,25 +588,89 @@ public:
         }
         return lineSide ? 1 : powerSide ? 1 - a : 0;
     }
-    std::vector<long double> Nodes(int j, const Coordinates& u) const override {
-        if (j == 1) {
-            if (data_.lnSpan <= 0)
-                return {};
-            return GradedNodes(std::log(Negligible / (data_.lnSpan + 1)), std::log(0.02L),
-                               std::log(200.0L), std::log(1e22L), 0.7L, 2.3L);
+    // From a nearly straight line to a decay within the closest points (a·b·C = 1 there).
+    std::vector<long double> Rows() const override {
+        if (data_.lnSpan <= 0)
+            return {};
+        return ExponentRows(std::log(Unresolved / (data_.lnSpan + 1)),
+                            std::log(Bent / (data_.lnSpan + 1)), std::log(200.0L), std::log(1e22L),
+                            WideRowStep);
+    }
+    // The curve turns where b·C = 1 and, for large a, where a·b·C = 1: ln b = −ξ over both.
+    std::vector<long double> Columns(long double u1) const override {
+        return NegatedColumns(TurnColumns(data_.levels.front(),
+                                          data_.levels.back() + std::max(0.0L, u1), 1, RowNodes,
+                                          DomainLog),
+                              1);
+    }
+    // φ = b·C·(1 + b·C)^−a.
+    double ScaledShape(const Coordinates& u, std::span<double> out) const override {
+        const double a = std::exp(static_cast<double>(u[1]));
+        const double lnB = static_cast<double>(u[0]);
+        if (!(lnB + data_.lnCDouble.back() < ExpLimit) ||
+            !(lnB + data_.lnCDouble.front() < ExpLimit))
+            return ShapeFamily::ScaledShape(u, out);
+        const double b = std::exp(lnB);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const double x = b * data_.cDouble[i];
+            out[i] = x * PowerOfOnePlus(x, -a, lnB + data_.lnCDouble[i]);
         }
-        // The curve turns where b·C = 1 and, for large a, where a·b·C = 1.
-        const long double shift = std::max(0.0L, u[1]);
-        std::vector<long double> centres = NegatedLevels(data_, 1, -shift);
-        if (shift > 1)
-            for (const long double centre : NegatedLevels(data_, 1, shift))
-                centres.push_back(centre);
-        std::ranges::sort(centres);
-        return TurnNodes(centres, 1, InnerStep);
+        return ScaledCheaply(*this, u, out);
+    }
+    void ScanRow(long double u1, std::span<const long double> u0,
+                 std::span<double> sse) const override {
+        std::vector<double> shape(data_.Size());
+        for (std::size_t k = 0; k < u0.size(); ++k) {
+            ScaledShape({u0[k], u1}, shape);
+            sse[k] = ProfileSse(shape, data_.relativeG);
+        }
     }
 };
 
 } // namespace
+
+double ShapeFamily::ScaledShape(const Coordinates& u, std::span<double> out) const {
+    LogShape(u, out);
+    return ScaledFromLog(out);
+}
+
+long double ShapeFamily::ScaledShape(const Coordinates& u, std::span<long double> out) const {
+    LogShape(u, out);
+    return ScaledFromLog(out);
+}
+
+void ShapeFamily::ScanRow(long double u1, std::span<const long double> u0,
+                          std::span<double> sse) const {
+    std::vector<double> shape(data_.Size());
+    for (std::size_t k = 0; k < u0.size(); ++k) {
+        ScanByLogShape(*this, {u0[k], u1}, shape);
+        sse[k] = ProfileSse(shape, data_.relativeG);
+    }
+}
+
+double ProfileSse(std::span<double> shape, std::span<const double> g) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double largest = 0;
+    for (const double value : shape)
+        largest = std::max(largest, value);
+    if (!(largest > 0) || !std::isfinite(largest))
+        return infinity;
+    double shapeTimesAds = 0, shapeSquared = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        shape[i] /= largest;
+        shapeTimesAds += shape[i] * g[i];
+        shapeSquared += shape[i] * shape[i];
+    }
+    const double amplitude = shapeTimesAds / shapeSquared;
+    if (!(amplitude > 0) || !std::isfinite(amplitude))
+        return infinity;
+    double sse = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const double residual = g[i] - amplitude * shape[i];
+        sse += residual * residual;
+    }
+    return std::isfinite(sse) ? sse : infinity;
+}
 
 std::vector<long double> TurnNodes(std::vector<long double> centres, long double scale,
                                    long double fine) {
@@ -411,6 +738,22 @@ std::vector<long double> GradedNodes(long double low, long double coreLow, long 
     for (long double k = 1; k <= upper; ++k)
         Append(nodes, coreHigh + k * coarse, 0.5L * fine);
     return nodes;
+}
+
+std::vector<long double> TurnColumns(long double low, long double high, long double scale,
+                                     int count, long double reach) {
+    const long double unit = 1 / scale;
+    const auto within = [&](long double x) { return std::clamp(x, -reach, reach); };
+    std::vector<long double> columns;
+    for (auto it = Tail.rbegin(); it != Tail.rend(); ++it)
+        columns.push_back(within(low - *it * unit));
+    const long double first = within(low - Core * unit);
+    const long double last = within(high + Core * unit);
+    for (int k = 0; k < count; ++k)
+        columns.push_back(first + (last - first) * k / (count - 1));
+    for (const long double offset : Tail)
+        columns.push_back(within(high + offset * unit));
+    return columns;
 }
 
 std::unique_ptr<ShapeFamily> LangmuirShape(const FitData& data) {

@@ -218,6 +218,55 @@ TEST(IsothermModels, NoisyDataFitNoWorseThanABruteForceGrid) {
     }
 }
 
+// Data whose optimum lies in a narrow valley of the searched coordinates, or far from the data's
+// own turns: a published-style set where Redlich–Peterson's exponent is pinned within a few per
+// cent, and Temkin-like points at C near 1e-9 whose three-parameter optima lie just inside the
+// power law. Each no worse than the test's grid about the optimum.
+struct HardCase {
+    const char* name;
+    FitReportInput input;
+    std::vector<GridCase> grids;
+};
+
+TEST(IsothermModels, NarrowValleysFitNoWorseThanABruteForceGrid) {
+    const std::vector<HardCase> cases = {
+        {"DyeOnCarbon",
+         Input({8.46, 16.21, 30.46, 55.59, 101.58, 186.77},
+               {67.71, 81.72, 96.03, 109.28, 119.87, 131.31}),
+         {{"redlich-peterson", {0.02L, 0.5L}, {10, 1.2L}, 2}}},
+        {"TemkinLikeAtNanomoles",
+         Input({2.9034925789821197e-10, 1.3237132941954213e-09, 2.2982436237025213e-09,
+                3.2907208729367637e-09, 4.356997618476008e-09, 5.29854369489265e-09,
+                6.445575908112377e-09, 7.375419163291686e-09},
+               {3.1194439968284646e-07, 4.310310719442643e-07, 4.743374627391056e-07,
+                5.025143780361445e-07, 5.245462678137336e-07, 5.399038492546178e-07,
+                5.552860134768186e-07, 5.658639896444355e-07}),
+         {{"sips", {2e8L, 0.25L}, {2e9L, 0.5L}, 2},
+          {"toth", {2e11L, 0.15L}, {2e12L, 0.3L}, 2},
+          {"redlich-peterson", {3e8L, 0.6L}, {3e9L, 1.2L}, 2},
+          {"khan", {6e9L, 0.6L}, {6e10L, 1.2L}, 2}}},
+    };
+    for (const HardCase& hard : cases) {
+        const FitData data(Points{hard.input.conc, hard.input.ads});
+        for (const GridCase& grid : hard.grids) {
+            SCOPED_TRACE(std::string(hard.name) + " " + grid.model);
+            const long double best = GridMinimum(grid, hard.input);
+            EXPECT_LE(FitWithFigures(*ModelNamed(grid.model), data).sse, best * (1 + 1e-9L));
+        }
+    }
+}
+
+// Exact data of a model whose shape parameter nearly reaches its limit still fit exactly.
+TEST(IsothermModels, ExactDataNearALimitFitExactly) {
+    std::vector<double> conc;
+    for (int i = 0; i < 30; ++i)
+        conc.push_back(0.15 * std::pow(88.0, i / 29.0));
+    const FitReportInput sips = ModelInput("sips", {1.08L, 4.84L, 0.003L}, conc);
+    const ModelFit fit = FitWithFigures(*ModelNamed("sips"), FitData(Points{sips.conc, sips.ads}));
+    EXPECT_TRUE(fit.limit.empty());
+    EXPECT_TRUE(fit.exact);
+}
+
 // Points that a model can only approach: its fit is the limiting curve, named by the
 // parameters that run off, fewest first, and exact where the curve goes through the points.
 struct LimitCase {

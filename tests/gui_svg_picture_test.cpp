@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -93,6 +94,13 @@ QFont LabelFont() {
     return font;
 }
 
+QFont TitleFont() {
+    QFont font = LabelFont();
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
 // Without clipping for a renderer that has no clip paths.
 void DrawPart(QPainter& painter, Part part, bool clipping) {
     painter.save();
@@ -161,12 +169,7 @@ void DrawPart(QPainter& painter, Part part, bool clipping) {
         break;
     case Part::RotatedTitle:
         painter.setPen(QColor(255, 128, 0));
-        painter.setFont([] {
-            QFont font = LabelFont();
-            font.setBold(true);
-            font.setItalic(true);
-            return font;
-        }());
+        painter.setFont(TitleFont());
         painter.translate(18, Plot.center().y());
         painter.rotate(-90);
         painter.drawText(QRectF(-Plot.height() / 2, -12, Plot.height(), 24), Qt::AlignCenter,
@@ -349,6 +352,18 @@ QString InkDifference(const Ink& expected, const Ink& actual) {
     if (centreShift <= 1 && boxShift <= 2 && inkRatio > 0.9 && inkRatio < 1.1)
         return {};
     return QStringLiteral("raster: %1\nrendered: %2").arg(Describe(expected), Describe(actual));
+}
+
+// A face the system lacks each renderer synthesises its own way, slanted or emboldened
+// differently from Qt's raster engine.
+bool SystemHasTheFaceOf(const QFont& font) {
+    const QString family = QFontInfo(font).family();
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.cbegin(), styles.cend(), [&](const QString& style) {
+        const QFont face = QFontDatabase::font(family, style, 9);
+        return face.weight() == font.weight() &&
+               (face.style() != QFont::StyleNormal) == font.italic();
+    });
 }
 
 struct Renderer {
@@ -815,6 +830,10 @@ void SvgPictureTest::renderersDrawEachPartWhereTheRasterDoes() {
 #ifdef Q_OS_WIN
     QSKIP("rsvg-convert does not run under Wine; the Linux build checks the renderers");
 #endif
+    if (parts.contains(Part::RotatedTitle))
+        QVERIFY2(SystemHasTheFaceOf(TitleFont()),
+                 "DejaVu Sans has no bold oblique face here: scripts/setup installs it "
+                 "(Debian's fonts-dejavu-extra)");
     QString failure;
     const QByteArray svg = SvgOf(parts);
     const QImage rendered = renderer.render(svg, failure);

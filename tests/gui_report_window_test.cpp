@@ -408,7 +408,9 @@ void ReportWindowTest::reportTextShowsAFocusFrameWhileFocused() {
     };
     report->Button1->setFocus();
     QVERIFY(!framed());
-    QTest::keyClick(report->Button1, Qt::Key_Tab, Qt::ShiftModifier);
+    // The keyboard reaches the area from the button, past the controls inside it.
+    for (int step = 0; step < 20 && QApplication::focusWidget() != area; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), area);
     QVERIFY(framed());
 }

@@ -13,6 +13,8 @@ RowChoiceTable::RowChoiceTable(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows are chosen with the arrow keys; Tab goes on to the next control, as in a list.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

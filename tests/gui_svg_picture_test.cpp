@@ -449,8 +449,12 @@ const char* PartName(Part part) {
 // Attributes every drawn element of a part has; an empty value is one it must not have.
 using Expected = QMap<QString, QString>;
 
+// The family found, then the kind a viewer lacking it takes: where DejaVu Sans is missing (the
+// Windows build's offscreen fonts are Liberation's) the family found may be a fixed-pitch one.
 QString FamilyOfLabels() {
-    return QFontInfo(LabelFont()).family() + QStringLiteral(", sans-serif");
+    const QFontInfo found(LabelFont());
+    return found.family() +
+           (found.fixedPitch() ? QStringLiteral(", monospace") : QStringLiteral(", sans-serif"));
 }
 
 // The attributes whose values are numbers, or lists and functions of numbers.

@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Галочка у названия рисует кривую модели на графике ниже (клавиша пробел); строка, выбранная щелчком или стрелками, показывает под графиком параметры модели с 95% интервалами и ее остатки.</source>
-        <translation>A tick at a name draws the model's curve on the plot below (Space ticks it); the row chosen by a click or the arrow keys shows that model's parameters with 95% intervals and its residuals under the plot.</translation>
+        <translation>A tick at a name draws the model&apos;s curve on the plot below (Space ticks it); the row chosen by a click or the arrow keys shows that model&apos;s parameters with 95% intervals and its residuals under the plot.</translation>
     </message>
     <message>
         <source>Остатки G - G расч. в зависимости от C</source>
@@ -419,6 +419,14 @@
     <message>
         <source>Точки и кривые моделей: %1</source>
         <translation>Points and curves of the models: %1</translation>
+    </message>
+    <message>
+        <source>Точки %1 нет: точек всего %2.</source>
+        <translation>There is no point %1: there are %2 points.</translation>
+    </message>
+    <message>
+        <source>Отчету нужны хотя бы две точки в расчете.</source>
+        <translation>The report needs at least two points in its fits.</translation>
     </message>
 </context>
 <context>

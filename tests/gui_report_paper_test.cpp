@@ -10,6 +10,7 @@
 #include "gui_program_fixture.h"
 #include "isotherm_plot.h"
 #include "language.h"
+#include "model_comparison.h"
 #include "models_section.h"
 #include "number_label.h"
 #include "number_text.h"
@@ -102,6 +103,8 @@ private slots:
 
     void unitsTypedOrImportedWriteEveryParametersUnit();
     void leavingPointsOutRefitsTheReportAlone();
+    void pointsLeftOutAreThoseOfTheDataWithout_data();
+    void pointsLeftOutAreThoseOfTheDataWithout();
     void theChoiceOfPointsIsForgottenWhenTheDataChange();
     void outliersAreMarkedInColourAndWords();
     void inEnglish();
@@ -246,6 +249,91 @@ void ReportPaperTest::leavingPointsOutRefitsTheReportAlone() {
     QVERIFY(!PointBox(window, 2)->isEnabled());
     QVERIFY(!PointBox(window, 3)->isEnabled());
     QVERIFY(PointBox(window, 1)->isEnabled());
+}
+
+void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout_data() {
+    QTest::addColumn<QList<int>>("unticked"); // in this order, numbered from 1
+    QTest::addColumn<QList<int>>("ticked");   // then ticked again
+    QTest::addColumn<QString>("without");     // what the heading names
+
+    QTest::newRow("one") << QList<int>{3} << QList<int>{} << QStringLiteral("3");
+    QTest::newRow("two, named in order")
+        << QList<int>{7, 3} << QList<int>{} << QStringLiteral("3, 7");
+    QTest::newRow("the first and the last")
+        << QList<int>{1, 10} << QList<int>{} << QStringLiteral("1, 10");
+    QTest::newRow("one ticked again")
+        << QList<int>{3, 7, 9} << QList<int>{7} << QStringLiteral("3, 9");
+}
+
+// The report's optima and models without the points unticked are those of the data without
+// their lines, to the last digit.
+void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout() {
+    QFETCH(QList<int>, unticked);
+    QFETCH(QList<int>, ticked);
+    QFETCH(QString, without);
+    RunOnText(ExampleData);
+    TForm5* window = OpenReport();
+    QVERIFY(ModelsReady(window));
+    const auto toggle = [&](int number) {
+        QVERIFY(QTest::qWaitFor([&] { return PointBox(window, number) != nullptr; }, 60000));
+        PointBox(window, number)->click();
+        QVERIFY(ModelsReady(window));
+    };
+    for (const int number : unticked)
+        toggle(number);
+    for (const int number : ticked)
+        toggle(number);
+
+    QStringList lines = ExampleData.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList numbers = without.split(QStringLiteral(", "));
+    for (auto number = numbers.rbegin(); number != numbers.rend(); ++number)
+        lines.removeAt(number->toInt() - 1);
+    const FitReportInput kept = InputOf(lines.join(QLatin1Char('\n')));
+    QCOMPARE(
+        window->Contents().heading,
+        QStringLiteral("Отчет по последнему расчету. Точек: 10. В расчете отчета %1, без точек "
+                       "%2.")
+            .arg(lines.size())
+            .arg(without));
+    const auto full = [](long double value) {
+        return QString::fromStdString(sorbix::report::LongDoubleText(value, 17));
+    };
+    const sorbix::report::FitReport report = sorbix::report::MakeFitReport(kept);
+    const sorbix::ReportSection* squares =
+        Section(window->Contents(), QStringLiteral("Точный оптимум по квадратам отклонений"));
+    QVERIFY(squares);
+    QCOMPARE(squares->table.rows.value(1).value(1), full(report.squares.k.value));
+    const std::vector<sorbix::report::ModelFit> fits = sorbix::report::CompareModels(kept);
+    const sorbix::ReportSection* parameters =
+        Section(window->Contents(), QStringLiteral("Параметры моделей"));
+    QVERIFY(parameters);
+    for (const sorbix::report::ModelFit& fit : fits) {
+        if (!fit.limit.empty() || fit.tooFewPoints)
+            continue;
+        const QString name = sorbix::ModelName(*fit.model);
+        const QString letter = QString::fromUtf8(fit.model->letters[0]);
+        bool found = false;
+        for (const QStringList& row : parameters->table.rows)
+            if (row.value(0) == name && row.value(1) == letter) {
+                QCOMPARE(row.value(3), full(fit.parameters[0].value));
+                found = true;
+            }
+        QVERIFY2(found, qPrintable(name));
+    }
+    // Every point keeps its row, those left out said so; the graph shows them hollow.
+    const sorbix::ReportSection* residuals = nullptr;
+    for (const sorbix::ReportSection& section : window->Contents().sections)
+        if (section.title.startsWith(QStringLiteral("Остатки модели «")))
+            residuals = &section;
+    QVERIFY(residuals);
+    QCOMPARE(residuals->table.rows.size(), 10);
+    for (int number = 1; number <= 10; ++number) {
+        const bool left = numbers.contains(QString::number(number));
+        QCOMPARE(residuals->table.rows[number - 1].last() == QStringLiteral("не в расчете"), left);
+        QCOMPARE(PointBox(window, number)->isChecked(), !left);
+    }
+    QCOMPARE(window->Models()->Plot()->Figure().asidePoints.size(), numbers.size());
+    QCOMPARE(Calculation.PointCount, 10);
 }
 
 void ReportPaperTest::theChoiceOfPointsIsForgottenWhenTheDataChange() {

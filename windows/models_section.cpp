@@ -287,28 +287,34 @@ void ModelsSection::ShowChosen() {
     if (!fit.tooFewPoints)
         AddResidualPlot(*layout, fit, input_, leftOut_, chosen_);
     const bool lastTwo = KeptCount() <= LeastKept;
-    AddReportSection(
-        *layout, ResidualsSection(fit, input_, leftOut_), chosen_,
-        [this, lastTwo](int row, const QString& caption, QWidget* parent) -> QWidget* {
-            auto* box = new QCheckBox(caption, parent);
-            box->setObjectName(QStringLiteral("point%1").arg(row + 1));
-            const bool kept = std::ranges::find(leftOut_, row) == leftOut_.end();
-            box->setChecked(kept);
-            box->setEnabled(!(kept && lastTwo));
-            box->setAccessibleDescription(
-                ReportTexts::tr("точка %1 в расчете отчета; без галочки модели и оптимумы "
-                                "отчета подгоняются без нее")
-                    .arg(row + 1));
-            connect(box, &QCheckBox::toggled, this, [this, row](bool checked) {
-                RunHandler([this, row, checked] { emit PointKept(row, checked); });
-            });
-            return box;
-        });
+    AddReportSection(*layout, ResidualsSection(fit, input_, leftOut_), chosen_,
+                     {ReportTexts::tr("№, в расчете отчета"),
+                      [this, lastTwo](int row, const QString& caption, QWidget* parent) {
+                          return PointBox(row, caption, lastTwo, parent);
+                      }});
     layout_->addWidget(chosen_);
     if (!focusedName.isEmpty())
         if (QWidget* again = chosen_->findChild<QWidget*>(focusedName))
             again->setFocus();
     emit ContentsChanged();
+}
+
+// The point's number with a check box that keeps it in the report's fits; the last two kept
+// cannot be left out.
+QCheckBox* ModelsSection::PointBox(int row, const QString& caption, bool lastTwo, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QStringLiteral("point%1").arg(row + 1));
+    const bool kept = std::ranges::find(leftOut_, row) == leftOut_.end();
+    box->setChecked(kept);
+    box->setEnabled(!(kept && lastTwo));
+    box->setToolTip(ReportTexts::tr("в расчете отчета"));
+    box->setAccessibleDescription(ReportTexts::tr("точка %1 в расчете отчета; без галочки модели "
+                                                  "и оптимумы отчета подгоняются без нее")
+                                      .arg(row + 1));
+    connect(box, &QCheckBox::toggled, this, [this, row](bool checked) {
+        RunHandler([this, row, checked] { emit PointKept(row, checked); });
+    });
+    return box;
 }
 
 void ModelsSection::DrawTicked() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QVBoxLayout;
 
@@ -61,6 +62,7 @@ private:
     void FillTable();
     void Choose(int row);
     void ShowChosen();
+    QCheckBox* PointBox(int row, const QString& caption, bool lastTwo, QWidget* parent);
     void DrawTicked();
     bool Ticked(const report::ModelFit& fit) const;
     int KeptCount() const;

@@ -35,13 +35,14 @@ QGridLayout* SectionGrid(const ReportSection& section, QWidget* parent, const Ro
     grid->setHorizontalSpacing(12);
     const QStringList& header = section.table.header;
     for (qsizetype column = 0; column < header.size(); ++column)
-        grid->addWidget(WordsLabel(header[column], parent), 0, static_cast<int>(column),
-                        Qt::AlignBottom);
+        grid->addWidget(
+            WordsLabel(column == 0 && leader.make ? leader.header : header[column], parent), 0,
+            static_cast<int>(column), Qt::AlignBottom);
     for (qsizetype row = 0; row < section.table.rows.size(); ++row) {
         const QStringList& cells = section.table.rows[row];
         const int gridRow = static_cast<int>(row + 1);
-        grid->addWidget(leader ? leader(static_cast<int>(row), cells.value(0), parent)
-                               : WordsLabel(cells.value(0), parent),
+        grid->addWidget(leader.make ? leader.make(static_cast<int>(row), cells.value(0), parent)
+                                    : WordsLabel(cells.value(0), parent),
                         gridRow, 0);
         for (qsizetype column = 1; column < cells.size(); ++column) {
             const QString description =

@@ -18,8 +18,12 @@ namespace sorbix {
 QLabel* WordsLabel(const QString& text, QWidget* parent);
 QLabel* TitleLabel(const QString& text, QWidget* parent);
 
-// Makes what leads a row of a part's table in place of its caption, such as a check box.
-using RowLeader = std::function<QWidget*(int row, const QString& caption, QWidget* parent)>;
+// What leads each row of a part's table in place of its caption, such as a check box, made for
+// the row from its caption, and what the window's header says over them.
+struct RowLeader {
+    QString header;
+    std::function<QWidget*(int row, const QString& caption, QWidget* parent)> make;
+};
 
 void AddReportSection(QVBoxLayout& layout, const ReportSection& section, QWidget* parent,
                       const RowLeader& leader = {});

@@ -500,6 +500,14 @@
         <source>Точка, где он достигается, кривая ниже</source>
         <translation>Point where it is reached, the curve below</translation>
     </message>
+    <message>
+        <source>№, в расчете отчета</source>
+        <translation>№, in the report's fits</translation>
+    </message>
+    <message>
+        <source>в расчете отчета</source>
+        <translation>in the report's fits</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -15,6 +15,10 @@ constexpr long double ExtremeTolerance = 1e-9L;
 // A method's criterion may fall short of the optimum's by rounding, never by more.
 constexpr long double RatioFloor = 1 - 1e-12L;
 
+bool IsLeftOut(const LeftOut& leftOut, std::size_t index) {
+    return std::ranges::find(leftOut, static_cast<int>(index)) != leftOut.end();
+}
+
 Points PointsOf(const FitReportInput& input) {
     return {input.conc, input.ads};
 }
@@ -127,20 +131,42 @@ bool CanReport(const FitReportInput& input) {
            std::ranges::all_of(input.ads, positive);
 }
 
-FitReport MakeFitReport(const FitReportInput& input) {
-    const FitData data(PointsOf(input));
+FitReportInput WithoutPoints(const FitReportInput& input, const LeftOut& leftOut) {
+    FitReportInput kept{{}, {}, input.methods};
+    for (std::size_t i = 0; i < input.conc.size(); ++i)
+        if (!IsLeftOut(leftOut, i)) {
+            kept.conc.push_back(input.conc[i]);
+            kept.ads.push_back(input.ads[i]);
+        }
+    return kept;
+}
+
+bool CanLeaveOut(const FitReportInput& input, const LeftOut& leftOut) {
+    return WithoutPoints(input, leftOut).conc.size() >= 2;
+}
+
+FitReport MakeFitReport(const FitReportInput& input, const LeftOut& leftOut) {
+    const FitReportInput kept = WithoutPoints(input, leftOut);
+    const FitData data(PointsOf(kept));
     const ModelFit squares = FitWithFigures(*ModelNamed("langmuir"), data);
     FitReport report{static_cast<int>(input.conc.size()),
                      SummariseSquares(squares),
                      SummariseChebyshev(data),
                      {},
-                     LinearisedR2(PointsOf(input)),
-                     {}};
-    const long double total = TotalSumOfSquares(input.ads);
+                     LinearisedR2(PointsOf(kept)),
+                     {},
+                     leftOut};
+    std::ranges::sort(report.leftOut);
+    const long double total = TotalSumOfSquares(kept.ads);
     for (const MethodFit& fit : input.methods)
         report.methods.push_back(CompareMethod(data, fit, total, report));
-    for (std::size_t i = 0; i < squares.fitted.size(); ++i)
-        report.residuals.push_back({input.conc[i], input.ads[i], squares.fitted[i]});
+    // The points kept have their fitted values as the fit left them, the rest the curve's.
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < input.conc.size(); ++i) {
+        const long double fitted =
+            IsLeftOut(leftOut, i) ? squares.curve.At(input.conc[i]) : squares.fitted[next++];
+        report.residuals.push_back({input.conc[i], input.ads[i], fitted});
+    }
     return report;
 }
 

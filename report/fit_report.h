@@ -60,6 +60,16 @@ FitReportInput ReportInputOfRun(const CalculationState& state, const RunStatisti
 // defined; a run may have read other numbers.
 bool CanReport(const FitReportInput& input);
 
+// The points the report's fits may leave out, by their 0-based places in data order. The run,
+// its grid and its graph always take every point.
+using LeftOut = std::vector<int>;
+
+// The input without those points, in data order: what the report's fits are made from.
+FitReportInput WithoutPoints(const FitReportInput& input, const LeftOut& leftOut);
+
+// The report's fits need at least two points, as a run does.
+bool CanLeaveOut(const FitReportInput& input, const LeftOut& leftOut);
+
 // The least-squares optimum with its statistics. At an edge only `edge`, `sse` and the curve
 // (in the residuals) mean anything.
 struct SquaresSummary {
@@ -107,16 +117,18 @@ struct Residual {
 };
 
 struct FitReport {
-    int pointCount;
+    int pointCount; // every point of the run
     SquaresSummary squares;
     ChebyshevSummary chebyshev;
-    std::vector<MethodRow> methods; // only those the run reached, in method order
-    Figure linearisedR2;            // R² of the straight line 1/G against 1/C
-    std::vector<Residual> residuals;
+    std::vector<MethodRow> methods;  // only those the run reached, in method order
+    Figure linearisedR2;             // R² of the straight line 1/G against 1/C
+    std::vector<Residual> residuals; // of every point, those left out too
+    LeftOut leftOut;                 // ascending
 };
 
-// Requires CanReport(input).
-FitReport MakeFitReport(const FitReportInput& input);
+// The report with its optima, criteria and ratios from the points kept; requires
+// CanReport(input) and CanLeaveOut(input, leftOut).
+FitReport MakeFitReport(const FitReportInput& input, const LeftOut& leftOut = {});
 
 // Every model of the table fitted to the input's points, in the table's order, ranked.
 // Requires CanReport(input).

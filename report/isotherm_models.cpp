@@ -217,6 +217,7 @@ std::vector<IsothermModel> MakeTable() {
          &LangmuirCurve,
          &LangmuirGradient,
          {{FaceKind::Constant, &SecondInfinite}, {FaceKind::Line, &FirstInfiniteSecondZero}},
+         {{1, 0}, {0, -1}},
          &LangmuirResidual});
     table.push_back({"henry",
                      SORBIX_TRANSLATABLE("IsothermModels", "Генри"),
@@ -229,7 +230,8 @@ std::vector<IsothermModel> MakeTable() {
                      nullptr,
                      &HenryCurve,
                      &HenryGradient,
-                     {}});
+                     {},
+                     {{1, -1}}});
     table.push_back({"freundlich",
                      SORBIX_TRANSLATABLE("IsothermModels", "Фрейндлих"),
                      "G = KF·C^(1/n)",
@@ -243,7 +245,8 @@ std::vector<IsothermModel> MakeTable() {
                      },
                      &FreundlichCurve,
                      &FreundlichGradient,
-                     {{FaceKind::Constant, &SecondInfinite}}});
+                     {{FaceKind::Constant, &SecondInfinite}},
+                     {{1, 0, "1/n"}, {0, 0}}});
     table.push_back({"temkin",
                      SORBIX_TRANSLATABLE("IsothermModels", "Темкин"),
                      "G = B·ln(AT·C)",
@@ -255,7 +258,8 @@ std::vector<IsothermModel> MakeTable() {
                      nullptr,
                      &TemkinCurve,
                      &TemkinGradient,
-                     {{FaceKind::Constant, &TemkinFlat}}});
+                     {{FaceKind::Constant, &TemkinFlat}},
+                     {{1, 0}, {0, -1}}});
     table.push_back(
         {"jovanovic",
          SORBIX_TRANSLATABLE("IsothermModels", "Йованович"),
@@ -268,7 +272,8 @@ std::vector<IsothermModel> MakeTable() {
          &AmplitudeAndOne,
          &JovanovicCurve,
          &JovanovicGradient,
-         {{FaceKind::Constant, &SecondInfinite}, {FaceKind::Line, &FirstInfiniteSecondZero}}});
+         {{FaceKind::Constant, &SecondInfinite}, {FaceKind::Line, &FirstInfiniteSecondZero}},
+         {{1, 0}, {0, -1}}});
     table.push_back({"sips",
                      SORBIX_TRANSLATABLE("IsothermModels", "Сипс"),
                      "G = Qm·(K·C)^n/(1 + (K·C)^n)",
@@ -282,7 +287,8 @@ std::vector<IsothermModel> MakeTable() {
                      &SipsGradient,
                      {{FaceKind::Constant, &SecondInfinite},
                       {FaceKind::Power, &FirstInfiniteSecondZero},
-                      {FaceKind::Step, &ThirdInfinite}}});
+                      {FaceKind::Step, &ThirdInfinite}},
+                     {{1, 0}, {0, -1}, {0, 0}}});
     table.push_back({"toth",
                      SORBIX_TRANSLATABLE("IsothermModels", "Тот"),
                      "G = Qm·K·C/(1 + (K·C)^t)^(1/t)",
@@ -297,7 +303,8 @@ std::vector<IsothermModel> MakeTable() {
                      {{FaceKind::Constant, &SecondInfinite},
                       {FaceKind::Line, &FirstInfiniteSecondZero},
                       {FaceKind::UnitPower, &TothPower},
-                      {FaceKind::BrokenLine, &ThirdInfinite}}});
+                      {FaceKind::BrokenLine, &ThirdInfinite}},
+                     {{1, 0}, {0, -1}, {0, 0}}});
     table.push_back({"redlich-peterson",
                      SORBIX_TRANSLATABLE("IsothermModels", "Редлих – Петерсон"),
                      "G = KR·C/(1 + aR·C^g)",
@@ -311,7 +318,8 @@ std::vector<IsothermModel> MakeTable() {
                      &RedlichPetersonGradient,
                      {{FaceKind::Line, &RedlichPetersonLine},
                       {FaceKind::LowPower, &RedlichPetersonPower},
-                      {FaceKind::LineDrop, &RedlichPetersonDrop}}});
+                      {FaceKind::LineDrop, &RedlichPetersonDrop}},
+                     {{1, -1}, {0, 0, "g"}, {0, 0}}});
     table.push_back({"khan",
                      SORBIX_TRANSLATABLE("IsothermModels", "Хан"),
                      "G = Qm·b·C/(1 + b·C)^a",
@@ -326,7 +334,8 @@ std::vector<IsothermModel> MakeTable() {
                      {{FaceKind::Constant, &SecondInfinite},
                       {FaceKind::Line, &KhanLine},
                       {FaceKind::LowPower, &KhanPower},
-                      {FaceKind::Decay, &KhanDecay}}});
+                      {FaceKind::Decay, &KhanDecay}},
+                     {{1, 0}, {0, -1}, {0, 0}}});
     return table;
 }
 

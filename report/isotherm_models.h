@@ -23,6 +23,14 @@ struct Face {
     std::vector<LimitTerm> (*limit)(const FaceFit& fit); // the parameters named, in order
 };
 
+// The unit of a parameter, from the units of G and C: G^adsorption · C^concentration, times
+// (1/C) to the power written in `power` (Freundlich's 1/n) where there is one.
+struct ParameterUnit {
+    int adsorption;
+    int concentration;
+    const char* power = nullptr;
+};
+
 // How a model's optimum is found.
 enum class FitMethod {
     Henry,   // closed form: KH = Σ C·G / Σ C²
@@ -47,7 +55,8 @@ struct IsothermModel {
     // Ĝ(C) and its gradient in the parameters, ∂Ĝ/∂θ_j.
     long double (*curve)(std::span<const long double> theta, long double c);
     void (*gradient)(std::span<const long double> theta, long double c, std::span<long double> out);
-    std::vector<Face> faces; // its limiting curves, the simpler first
+    std::vector<Face> faces;               // its limiting curves, the simpler first
+    std::vector<ParameterUnit> units = {}; // of its parameters, in their order
     // G − Ĝ(C) without the rounding of Ĝ, where a figure needs it (the monolayer's sum of
     // squares, which the methods' curves are held against); nullptr for G − curve.
     long double (*residual)(std::span<const long double> theta, long double c,

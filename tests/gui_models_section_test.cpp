@@ -13,6 +13,7 @@
 #include "models_section.h"
 #include "number_text.h"
 #include "report_copying.h"
+#include "report_numbers.h"
 #include "residual_plot.h"
 #include "row_choice_table.h"
 
@@ -209,28 +210,36 @@ void ModelsSectionTest::sectionComesFirstAndRanksTheNineModelsWithTheirFigures()
     sorbix::RowChoiceTable* table = window->Models()->Table();
     QCOMPARE(table->rowCount(), 9);
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Модель"));
-    QCOMPARE(table->horizontalHeaderItem(12)->text(), QStringLiteral("Вес Акаике"));
+    QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("ν"));
+    QCOMPARE(table->horizontalHeaderItem(14)->text(), QStringLiteral("Вес Акаике"));
     for (int row = 0; row < 9; ++row) {
         const ModelFit& fit = *ranked[row];
         QCOMPARE(table->item(row, 0)->text(), QString::number(row + 1));
         QCOMPARE(table->item(row, 2)->text(), QString::fromUtf8(fit.model->formula));
-        const QString first = QString::fromUtf8(fit.model->letters[0]) + QStringLiteral(" = ") +
-                              Six(fit.parameters[0].value) + QStringLiteral(" ± ") +
-                              Six(*fit.parameters[0].standardError);
+        const QString first =
+            QString::fromUtf8(fit.model->letters[0]) + QStringLiteral(" = ") +
+            sorbix::ValueWithError(fit.parameters[0].value, fit.parameters[0].standardError);
         QCOMPARE(table->item(row, 3)->text(), first);
-        QCOMPARE(table->item(row, 6)->text(), Six(*fit.r2));
-        QCOMPARE(table->item(row, 10)->text(), Six(*fit.aicc));
-        QCOMPARE(table->item(row, 11)->text(), Six(*fit.deltaAicc));
-        QCOMPARE(table->item(row, 12)->text(), Six(*fit.weight));
+        QCOMPARE(table->item(row, 6)->text(), QString::number(10 - fit.model->ParameterCount()));
+        QCOMPARE(table->item(row, 7)->text(),
+                 fit.model->ParameterCount() == 2   ? QStringLiteral("2.306")
+                 : fit.model->ParameterCount() == 3 ? QStringLiteral("2.365")
+                                                    : QStringLiteral("2.262"));
+        QCOMPARE(table->item(row, 8)->text(), Six(*fit.r2));
+        QCOMPARE(table->item(row, 12)->text(), Six(*fit.aicc));
+        QCOMPARE(table->item(row, 13)->text(), Six(*fit.deltaAicc));
+        QCOMPARE(table->item(row, 14)->text(), Six(*fit.weight));
     }
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Ленгмюр (мономолекулярный слой)"));
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Г = 3.24396 ± 0.0676224"));
-    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("К = 24.0317 ± 1.73306"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Г = 3.244 ± 0.068"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("К = 24.0 ± 1.7"));
     QCOMPARE(table->item(0, 5)->text(), QString());
     // Undefined figures and fits at a limit in words; too few points said so.
     window = ReportOfRunOn(TwoPoints);
     table = window->Models()->Table();
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("0"));
     QCOMPARE(table->item(0, 7)->text(), QStringLiteral("не определено"));
+    QCOMPARE(table->item(0, 9)->text(), QStringLiteral("не определено"));
     QCOMPARE(table->item(8, 0)->text(), QStringLiteral("—"));
     QCOMPARE(table->item(8, 3)->text(),
              QStringLiteral("точек меньше, чем параметров: не подгонялась"));
@@ -323,12 +332,18 @@ void ModelsSectionTest::everyCellIsReadOutByWhatItShows() {
             const auto [name, description] = ReadCell(table, row, column);
             QCOMPARE(name, table->item(row, column)->text());
             QVERIFY(description.startsWith(table->item(row, 1)->text() + QStringLiteral(", ")));
-            QVERIFY(description.endsWith(QStringLiteral(" (Сравнение изотерм)")));
+            QVERIFY(description.contains(QStringLiteral(" (Сравнение изотерм)")));
         }
-    QCOMPARE(ReadCell(table, 0, 12).second,
+    QCOMPARE(ReadCell(table, 0, 14).second,
              QStringLiteral("Ленгмюр (мономолекулярный слой), Вес Акаике (Сравнение изотерм)"));
-    QCOMPARE(ReadCell(table, 0, 4).second,
-             QStringLiteral("Ленгмюр (мономолекулярный слой), К (Сравнение изотерм)"));
+    // A parameter rounded to its error is described with every digit, as its tooltip is.
+    QCOMPARE(ReadCell(table, 0, 4),
+             (QPair<QString, QString>{
+                 QStringLiteral("К = 24.0 ± 1.7"),
+                 QStringLiteral("Ленгмюр (мономолекулярный слой), К (Сравнение изотерм): К = "
+                                "24.031718537806718 ± 1.7330587622226011")}));
+    QCOMPARE(table->item(0, 4)->toolTip(),
+             QStringLiteral("К = 24.031718537806718 ± 1.7330587622226011"));
     QCOMPARE(AccessibleText(table, QAccessible::Name), QStringLiteral("Сравнение изотерм"));
     const sorbix::IsothermPlot* plot = window->Models()->Plot();
     QCOMPARE(AccessibleText(const_cast<sorbix::IsothermPlot*>(plot), QAccessible::Name),
@@ -343,16 +358,19 @@ void ModelsSectionTest::choosingAModelShowsItsParametersAndResiduals() {
     sorbix::ModelsSection* models = window->Models();
     sorbix::RowChoiceTable* table = models->Table();
     QCOMPARE(models->ChosenModel(), QStringLiteral("langmuir")); // the best at first
+    // Described as what it is, then every digit where it shows fewer.
     const auto valueOf = [&](const QString& row, const QString& column, const QString& part) {
-        const QString description = QStringLiteral("%1, %2 (%3)").arg(row, column, part);
-        for (QLabel* label : models->findChildren<QLabel*>())
-            if (AccessibleText(label, QAccessible::Description) == description)
+        const QString what = QStringLiteral("%1, %2 (%3)").arg(row, column, part);
+        for (QLabel* label : models->findChildren<QLabel*>()) {
+            const QString description = AccessibleText(label, QAccessible::Description);
+            if (description == what || description.startsWith(what + QStringLiteral(": ")))
                 return AccessibleText(label, QAccessible::Name);
+        }
         return QString();
     };
     const QString langmuirParameters = QStringLiteral("Параметры модели ") + Monolayer;
-    QCOMPARE(valueOf("Г", "Значение", langmuirParameters), QStringLiteral("3.24396"));
-    QCOMPARE(valueOf("К", "95% интервал: от", langmuirParameters), QStringLiteral("20.0353"));
+    QCOMPARE(valueOf("Г", "Значение", langmuirParameters), QStringLiteral("3.244"));
+    QCOMPARE(valueOf("К", "95% интервал: от", langmuirParameters), QStringLiteral("20.0"));
     // What sorbix-headless --report prints for the example, to six digits.
     const QString langmuirResiduals = QStringLiteral("Остатки модели ") + Monolayer;
     QCOMPARE(valueOf("1", "G - G расч.", langmuirResiduals), QStringLiteral("-0.108532"));
@@ -363,8 +381,8 @@ void ModelsSectionTest::choosingAModelShowsItsParametersAndResiduals() {
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(models->ChosenModel(), QStringLiteral("sips")); // ranked second
     const QString sipsParameters = QStringLiteral("Параметры модели «Сипс»");
-    QCOMPARE(valueOf("n", "Значение", sipsParameters), QStringLiteral("1.08312"));
-    QCOMPARE(valueOf("n", "до", sipsParameters), QStringLiteral("1.3002"));
+    QCOMPARE(valueOf("n", "Значение", sipsParameters), QStringLiteral("1.083"));
+    QCOMPARE(valueOf("n", "до", sipsParameters), QStringLiteral("1.300"));
     QCOMPARE(valueOf("1", "G расч.", QStringLiteral("Остатки модели «Сипс»")),
              Six(sorbix::report::CompareModels(InputOf(ExampleData))[5].fitted[0]));
     QVERIFY(Section(window->Contents(), QStringLiteral("Остатки модели «Сипс»")));
@@ -373,7 +391,7 @@ void ModelsSectionTest::choosingAModelShowsItsParametersAndResiduals() {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellRect(table, 8, 2).center());
     QCOMPARE(models->ChosenModel(), QStringLiteral("henry"));
     QCOMPARE(valueOf("KH", "Стандартная ошибка", QStringLiteral("Параметры модели «Генри»")),
-             QStringLiteral("1.92021"));
+             QStringLiteral("1.9"));
     QCOMPARE(models->findChildren<sorbix::ResidualPlot*>().size(), 1);
 }
 
@@ -478,25 +496,29 @@ void ModelsSectionTest::copyHoldsTheModelsWithEveryNumberInACellOfItsOwn() {
     QVERIFY(text.startsWith(QStringLiteral(
         "Отчет по последнему расчету. Точек: 10.\n\nСравнение изотерм\nЛучше всего данные "
         "поддерживают модель «Ленгмюр (мономолекулярный слой)» (вес Акаике 0.76); у остальных "
-        "ΔAICc не меньше 2.\nМодель\tРанг\tФормула\tR²\tСкорр. R²\tχ²\tARE, %\tAICc\tΔAICc\tВес "
-        "Акаике\nЛенгмюр (мономолекулярный слой)\t1\tG = Г·К·C/(1 + К·C)\t0.992982\t")));
+        "ΔAICc не меньше 2.\nМодель\tРанг\tФормула\tν\tt(0.975; ν)\tR²\tСкорр. R²\tχ²\tARE, "
+        "%\tAICc\tΔAICc\tВес Акаике\nЛенгмюр (мономолекулярный слой)\t1\tG = Г·К·C/(1 + "
+        "К·C)\t8\t2.306\t0.992982\t")));
+    // Every parameter with every digit, as sorbix-headless --report prints it.
     QVERIFY(text.contains(QStringLiteral(
-        "\nПараметры моделей\nМодель\tПараметр\tЗначение\tСтандартная ошибка\t95% интервал: "
-        "от\tдо\nЛенгмюр (мономолекулярный слой)\tГ\t3.24396\t0.0676224\t3.08802\t3.3999\n")));
-    QVERIFY(text.contains(QStringLiteral("\nФрейндлих\tn\t2.9093\t0.361048\t2.07672\t3.74188\n")));
+        "\nПараметры моделей\nМодель\tПараметр\tЕдиница\tЗначение\tСтандартная ошибка\t95% "
+        "интервал: от\tдо\nЛенгмюр (мономолекулярный слой)\tГ\t\t3.2439574904652063\t"
+        "0.067622448393276566\t3.0880198448376802\t3.3998951360927324\n")));
+    QVERIFY(text.contains(QStringLiteral("\nФрейндлих\tn\t\t2.9092965665512806\t"
+                                         "0.36104827947493057\t2.0767177410737412\t"
+                                         "3.74187539202882\n")));
     QVERIFY(text.contains(QStringLiteral("\nОстатки модели «Ленгмюр (мономолекулярный слой)»\n"
-                                         "№\tC\tG\tG расч.\tG - G расч.\n")));
-    QVERIFY(text.contains(QStringLiteral("\n10\t0.3\t2.86\t2.84881\t0.0111885\n")));
+                                         "№\tC\tG\tG расч.\tG - G расч.\tСтанд. остаток\n")));
+    QVERIFY(text.contains(QStringLiteral("\n10\t0.3\t2.86\t2.84881\t0.0111885\t")));
     QVERIFY(text.contains(QStringLiteral("\nТочный оптимум по квадратам отклонений\n")));
 
     const QString html = data->html();
     QVERIFY(html.contains(QStringLiteral("<h3>Сравнение изотерм</h3>\n<p>Лучше всего")));
     QVERIFY(html.contains(QStringLiteral(
-        "<tr><th>Фрейндлих</th><td>n</td><td sdval=\"2.9093\" sdnum=\"1033;0;General\" "
-        "x:num=\"2.9093\">2.9093</td><td sdval=\"0.361048\" sdnum=\"1033;0;General\" "
-        "x:num=\"0.361048\">0.361048</td><td sdval=\"2.07672\" sdnum=\"1033;0;General\" "
-        "x:num=\"2.07672\">2.07672</td><td sdval=\"3.74188\" sdnum=\"1033;0;General\" "
-        "x:num=\"3.74188\">3.74188</td></tr>")));
+        "<tr><th>Фрейндлих</th><td>n</td><td></td><td sdval=\"2.9092965665512804\" "
+        "sdnum=\"1033;0;General\" x:num=\"2.9092965665512804\">2.9092965665512806</td><td "
+        "sdval=\"0.36104827947493057\" sdnum=\"1033;0;General\" "
+        "x:num=\"0.36104827947493057\">0.36104827947493057</td>")));
     QVERIFY(html.contains(QStringLiteral("<td sdval=\"0.992982\" sdnum=\"1033;0;General\" "
                                          "x:num=\"0.992982\">0.992982</td>")));
 }

@@ -53,15 +53,28 @@ bool ModelsFitted(TForm5* window) {
     return QTest::qWaitFor([window] { return window->Models()->Ready(); }, 60000);
 }
 
-// The window's values as assistive technology reads them: description → name.
+// The window's values as assistive technology reads them: what each is (its description up to
+// the digits it may add) → its name.
 QMap<QString, QString> ReadOut(TForm5* window) {
     QMap<QString, QString> values;
     for (QLabel* label : window->findChildren<QLabel*>()) {
         const QString description = AccessibleText(label, QAccessible::Description);
+        const qsizetype digits = description.lastIndexOf(QStringLiteral("): "));
         if (!description.isEmpty())
-            values.insert(description, AccessibleText(label, QAccessible::Name));
+            values.insert(digits < 0 ? description : description.left(digits + 1),
+                          AccessibleText(label, QAccessible::Name));
     }
     return values;
+}
+
+// The full description of the value shown in the row and column of a part.
+QString DescriptionOf(TForm5* window, const QString& value) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QString description = AccessibleText(label, QAccessible::Description);
+        if (description.startsWith(value))
+            return description;
+    }
+    return {};
 }
 
 QString Value(const QString& row, const QString& column, const QString& section) {
@@ -173,11 +186,15 @@ void ReportWindowTest::afterARunEveryValueIsReadOutByWhatItShows() {
             QCOMPARE(AccessibleText(label, QAccessible::Name), label->text());
     }
     const QMap<QString, QString> values = ReadOut(window);
-    // What sorbix-headless --report prints for the example, to six digits.
-    QCOMPARE(values.value(Value("Г", "Значение", SquaresTitle)), QStringLiteral("3.24396"));
-    QCOMPARE(values.value(Value("К", "Стандартная ошибка", SquaresTitle)),
-             QStringLiteral("1.73306"));
-    QCOMPARE(values.value(Value("К", "95% интервал: от", SquaresTitle)), QStringLiteral("20.0353"));
+    // What sorbix-headless --report prints for the example: the parameters rounded to their
+    // standard errors, with every digit in their descriptions; the rest to six digits.
+    QCOMPARE(values.value(Value("Г", "Значение", SquaresTitle)), QStringLiteral("3.244"));
+    QCOMPARE(DescriptionOf(window, Value("Г", "Значение", SquaresTitle)),
+             Value("Г", "Значение", SquaresTitle) + QStringLiteral(": 3.2439574904652063"));
+    QCOMPARE(values.value(Value("К", "Стандартная ошибка", SquaresTitle)), QStringLiteral("1.7"));
+    QCOMPARE(values.value(Value("К", "95% интервал: от", SquaresTitle)), QStringLiteral("20.0"));
+    QCOMPARE(DescriptionOf(window, Value("К", "95% интервал: от", SquaresTitle)),
+             Value("К", "95% интервал: от", SquaresTitle) + QStringLiteral(": 20.035277865569586"));
     QCOMPARE(values.value(Value("R²", "Значение", "Качество подгонки")),
              QStringLiteral("0.992982"));
     QCOMPARE(
@@ -253,23 +270,28 @@ void ReportWindowTest::copyPutsTheReportOnTheClipboardAsTextAndHtml() {
         QVERIFY(data);
         const QString text = data->text();
         QVERIFY(text.startsWith(QStringLiteral("Отчет по последнему расчету. Точек: 10.\n\n")));
-        QVERIFY(text.contains(QStringLiteral("\n\nТочный оптимум по квадратам отклонений\n"
-                                             "\tЗначение\tСтандартная ошибка\t95% интервал: "
-                                             "от\tдо\nГ\t3.24396\t0.0676224\t3.08802\t3.3999\n")));
-        QVERIFY(text.contains(QStringLiteral("\n10\t0.3\t2.86\t2.84881\t0.0111885\n")));
+        // The parameters with every digit, as sorbix-headless --report prints them.
+        QVERIFY(text.contains(
+            QStringLiteral("\n\nТочный оптимум по квадратам отклонений\nG = Г·К·C/(1 + К·C); "
+                           "невзвешенный нелинейный метод наименьших квадратов по G; степеней "
+                           "свободы 8, t(0.975; 8) = 2.306.\n"
+                           "\tЗначение\tСтандартная ошибка\t95% интервал: от\tдо\n"
+                           "Г\t3.2439574904652063\t0.067622448393276566\t3.0880198448376802\t"
+                           "3.3998951360927324\n")));
+        QVERIFY(text.contains(QStringLiteral("\n10\t0.3\t2.86\t2.84881\t0.0111885\t")));
         const QString html = data->html();
         QVERIFY(html.startsWith(
             QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head>"
                            "<meta charset=\"utf-8\"></head>")));
         QVERIFY(html.contains(QStringLiteral("<h3>Точный оптимум по квадратам отклонений</h3>\n"
-                                             "<table>\n<tr><th></th><th>Значение</th>")));
+                                             "<p>G = Г·К·C/(1 + К·C); ")));
+        QVERIFY(
+            html.contains(QStringLiteral("2.306.</p>\n<table>\n<tr><th></th><th>Значение</th>")));
         // Each number also in the attributes that spreadsheets read whatever their locale.
         QVERIFY(html.contains(QStringLiteral(
-            "<tr><th>Г</th><td sdval=\"3.24396\" sdnum=\"1033;0;General\" x:num=\"3.24396\">"
-            "3.24396</td><td sdval=\"0.0676224\" sdnum=\"1033;0;General\" x:num=\"0.0676224\">"
-            "0.0676224</td><td sdval=\"3.08802\" sdnum=\"1033;0;General\" x:num=\"3.08802\">"
-            "3.08802</td><td sdval=\"3.3999\" sdnum=\"1033;0;General\" x:num=\"3.3999\">"
-            "3.3999</td></tr>")));
+            "<tr><th>Г</th><td sdval=\"3.243957490465206\" sdnum=\"1033;0;General\" "
+            "x:num=\"3.243957490465206\">3.2439574904652063</td><td sdval=\"0.06762244839327657\" "
+            "sdnum=\"1033;0;General\" x:num=\"0.06762244839327657\">0.067622448393276566</td>")));
     }
 }
 

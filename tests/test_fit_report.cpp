@@ -419,5 +419,49 @@ TEST(ReportInput, RefusesPointsOutsideTheModel) {
     EXPECT_FALSE(CanReport(PointsInput({}, {})));
 }
 
+// The report's fits without some points are the fits of the points kept, to the last bit, and
+// the methods' criteria and ratios are taken over the same points; the residuals still cover
+// every point, those left out at the kept points' curve.
+TEST(ReportLeavingOut, FitsThePointsKeptAndShowsEveryResidual) {
+    FitReportInput input = CurveInput(3.2L, 24, {0.01, 0.02, 0.04, 0.06, 0.08, 0.1, 0.14, 0.18},
+                                      {0.02, -0.03, 0.5, 0.01, -0.02, 0.03, -0.4, 0.02});
+    input.methods = {{1, 3.1, 25}, {3, 3.3, 23}};
+    const LeftOut leftOut{6, 2};
+    const FitReportInput kept = WithoutPoints(input, leftOut);
+    EXPECT_EQ(kept.conc, (std::vector<double>{0.01, 0.02, 0.06, 0.08, 0.1, 0.18}));
+    EXPECT_EQ(kept.ads.size(), 6u);
+    EXPECT_EQ(kept.ads[2], input.ads[3]);
+
+    const FitReport withOut = MakeFitReport(input, leftOut);
+    const FitReport fewer = MakeFitReport(kept);
+    EXPECT_EQ(withOut.pointCount, 8);
+    EXPECT_EQ(withOut.leftOut, (LeftOut{2, 6}));
+    EXPECT_TRUE(fewer.leftOut.empty());
+    EXPECT_EQ(withOut.squares.gamma.value, fewer.squares.gamma.value);
+    EXPECT_EQ(withOut.squares.k.standardError, fewer.squares.k.standardError);
+    EXPECT_EQ(withOut.squares.sse, fewer.squares.sse);
+    EXPECT_EQ(withOut.chebyshev.largest, fewer.chebyshev.largest);
+    EXPECT_EQ(withOut.linearisedR2, fewer.linearisedR2);
+    ASSERT_EQ(withOut.methods.size(), 2u);
+    EXPECT_EQ(withOut.methods[1].sse, fewer.methods[1].sse);
+    EXPECT_EQ(withOut.methods[1].ratio, fewer.methods[1].ratio);
+    const long double keptSse = SumOfSquares(kept, input.methods[1].gamma, input.methods[1].k);
+    EXPECT_NEAR(*withOut.methods[1].sse, keptSse, 1e-15L * keptSse);
+
+    ASSERT_EQ(withOut.residuals.size(), 8u);
+    const Pair optimum{withOut.squares.gamma.value, withOut.squares.k.value};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(withOut.residuals[i].c, input.conc[i]);
+        EXPECT_NEAR(withOut.residuals[i].fitted, Curve(optimum.gamma, optimum.k, input.conc[i]),
+                    1e-15L);
+    }
+    EXPECT_EQ(withOut.residuals[3].fitted, fewer.residuals[2].fitted);
+    // The points left out lie far off: their residuals show it.
+    EXPECT_GT(std::fabs(withOut.residuals[2].residual()), 0.3L);
+
+    EXPECT_TRUE(CanLeaveOut(input, {0, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(CanLeaveOut(input, {0, 1, 2, 3, 4, 5, 6}));
+}
+
 } // namespace
 } // namespace sorbix::report

@@ -106,6 +106,12 @@ std::string FitReportLines(const report::FitReport& report,
                            const std::vector<report::ModelFit>& models,
                            const std::string& pointNotes) {
     std::string lines = Line({"points", std::to_string(report.pointCount)}) + pointNotes;
+    if (!report.leftOut.empty()) {
+        std::string leftOut = "left_out";
+        for (const int index : report.leftOut)
+            leftOut += ' ' + std::to_string(index + 1);
+        lines += leftOut + "\n";
+    }
     lines += SquaresLines(report.squares) + ChebyshevLines(report.chebyshev);
     for (const report::MethodRow& row : report.methods)
         lines += MethodLine(row);

@@ -5,9 +5,10 @@
 // sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...
 // Imports each data file as the desktop program opens it (--columns: the C and G columns of a
 // table), runs it from a fresh start and prints one tab-separated row per file.
-// sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE ...]
+// sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [--leave-out I,J,...] [FILE ...]
 // Imports and runs each data file (standard input when none is named) alike and prints its fit
-// report in a fixed line format that other programs read.
+// report in a fixed line format that other programs read; --leave-out: the points, numbered from
+// 1, that the report's fits leave out.
 
 #include "command_line.h"
 #include "data_input.h"
@@ -18,6 +19,7 @@
 #include "report_messages.h"
 #include "table_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -34,6 +36,7 @@ struct Arguments {
     std::uint64_t interruptAtPump = 0;
     Mode mode = Mode::Runs;
     std::optional<ColumnRequest> columns;
+    report::LeftOut leaveOut; // 0-based, ascending, each once
     std::vector<std::string> files;
 };
 
@@ -45,10 +48,12 @@ struct BadArguments {
 constexpr const char* Usage =
     "usage: sorbix-headless [--interrupt-at-pump N] [FILE ...]\n"
     "       sorbix-headless --table [--interrupt-at-pump N] [--columns A,B] FILE ...\n"
-    "       sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [FILE ...]\n"
+    "       sorbix-headless --report [--interrupt-at-pump N] [--columns A,B] [--leave-out "
+    "I,J,...]\n"
+    "                       [FILE ...]\n"
     "       sorbix-headless --help\n"
-    "  N >= 1; A and B: the C and G columns, by number from 1 or by name; FILE \"-\": standard "
-    "input\n";
+    "  N >= 1; A and B: the C and G columns, by number from 1 or by name;\n"
+    "  I, J: points numbered from 1; FILE \"-\": standard input\n";
 
 std::optional<std::uint64_t> PumpCount(const std::string& count) {
     if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
@@ -59,6 +64,24 @@ std::optional<std::uint64_t> PumpCount(const std::string& count) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// "3,7": the points numbered from 1; nothing for anything else.
+std::optional<report::LeftOut> ParseLeaveOut(const std::string& list) {
+    report::LeftOut points;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        const std::string number = list.substr(start, end - start);
+        if (number.empty() || number.size() > 9 ||
+            number.find_first_not_of("0123456789") != std::string::npos || std::stoi(number) < 1)
+            return std::nullopt;
+        points.push_back(std::stoi(number) - 1);
+        start = end + 1;
+    }
+    std::ranges::sort(points);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
 }
 
 std::variant<Arguments, BadArguments> ParseArguments(const std::vector<std::string>& given) {
@@ -78,6 +101,11 @@ std::variant<Arguments, BadArguments> ParseArguments(const std::vector<std::stri
             if (arguments.mode != Mode::Runs)
                 return BadArguments{};
             arguments.mode = argument == "--table" ? Mode::Table : Mode::Report;
+        } else if (argument == "--leave-out") {
+            std::optional<report::LeftOut> points;
+            if (last || !(points = ParseLeaveOut(given[++i])))
+                return BadArguments{};
+            arguments.leaveOut = *points;
         } else if (argument == "--columns") {
             if (last || !(arguments.columns = ParseColumnRequest(given[++i])))
                 return BadArguments{};
@@ -89,6 +117,8 @@ std::variant<Arguments, BadArguments> ParseArguments(const std::vector<std::stri
     }
     if (arguments.columns && arguments.mode == Mode::Runs)
         return BadArguments{}; // the plain run takes each text as the data box would hold it
+    if (!arguments.leaveOut.empty() && arguments.mode != Mode::Report)
+        return BadArguments{};
     if (arguments.files.empty()) {
         if (arguments.mode == Mode::Table)
             return BadArguments{}; // a table reads files only
@@ -179,10 +209,43 @@ int PrintTable(const Arguments& arguments) {
     return Flushed(anyError ? 1 : 0);
 }
 
+// Why the report's fits cannot leave out those points of the input; nothing when they can.
+std::optional<std::string> LeaveOutFault(const report::FitReportInput& input,
+                                         const report::LeftOut& leftOut) {
+    const std::size_t count = input.conc.size();
+    if (!leftOut.empty() && static_cast<std::size_t>(leftOut.back()) >= count)
+        return Filled(report::NoPointToLeaveOutMessage.text,
+                      {std::to_string(leftOut.back() + 1), std::to_string(count)});
+    if (!report::CanLeaveOut(input, leftOut))
+        return report::TooFewPointsKeptMessage.text;
+    return std::nullopt;
+}
+
+// A file's block after its name: the outcome and the report's lines, or the error's message.
+struct ReportBlock {
+    bool reported;
+    std::string lines;
+};
+
+ReportBlock Failed(const std::string& message) {
+    return {false, "outcome error\nmessage " + message + "\n"};
+}
+
 // The report's lines, with the import's line after "points".
-std::string ReportLines(const TableRow& row) {
-    return FitReportLines(*row.report, report::CompareModels(*row.reportInput),
-                          row.import ? ImportLine(*row.import) : std::string());
+ReportBlock Reported(const TableRow& row, const report::LeftOut& leftOut) {
+    if (!row.report)
+        return Failed(row.outcome == "error" ? row.message : report::NonPositiveDataMessage.text);
+    const std::string outcome = "outcome " + row.outcome + "\n";
+    const std::string importLine = row.import ? ImportLine(*row.import) : std::string();
+    if (leftOut.empty())
+        return {true, outcome + FitReportLines(*row.report, report::CompareModels(*row.reportInput),
+                                               importLine)};
+    if (const std::optional<std::string> fault = LeaveOutFault(*row.reportInput, leftOut))
+        return Failed(*fault);
+    return {true, outcome + FitReportLines(report::MakeFitReport(*row.reportInput, leftOut),
+                                           report::CompareModels(
+                                               report::WithoutPoints(*row.reportInput, leftOut)),
+                                           importLine)};
 }
 
 // The report of each file as a fresh run; exit status 1 when any file has no report.
@@ -191,16 +254,10 @@ int PrintReports(const Arguments& arguments) {
     for (std::size_t i = 0; i < arguments.files.size(); ++i) {
         const TableRow row =
             RunFileForTable(arguments.files[i], arguments.interruptAtPump, arguments.columns);
-        std::string block = "report " + std::to_string(i + 1) + "\nfile " + row.file + "\n";
-        if (row.report) {
-            block += "outcome " + row.outcome + "\n" + ReportLines(row);
-        } else {
-            anyError = true;
-            const std::string message =
-                row.outcome == "error" ? row.message : report::NonPositiveDataMessage.text;
-            block += "outcome error\nmessage " + message + "\n";
-        }
-        if (!Write(block + "end\n"))
+        const ReportBlock block = Reported(row, arguments.leaveOut);
+        anyError = anyError || !block.reported;
+        if (!Write("report " + std::to_string(i + 1) + "\nfile " + row.file + "\n" + block.lines +
+                   "end\n"))
             return LostOutput();
     }
     return Flushed(anyError ? 1 : 0);

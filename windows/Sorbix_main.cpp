@@ -289,7 +289,7 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     sorbix::RunHandler([this] {
         if (!reportWindow_)
-            reportWindow_ = new TForm5(this);
+            reportWindow_ = new TForm5(units_, this);
         reportWindow_->ShowRun(lastRun_, MethodCaptions());
         reportWindow_->ShowInFront();
     });

@@ -62,6 +62,8 @@ public:
 
     // The fit report window; none until it is first opened.
     TForm5* ReportWindow() const { return reportWindow_; }
+    // The units of C and G for this session, which the report shows.
+    sorbix::SessionUnits& Units() { return units_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,7 +85,8 @@ private:
 
     std::array<QLabel*, 12> cells_{}; // indexed by sorbix::Cell
     sorbix::ReportedRun lastRun_;     // what the report window reports on
-    TForm5* reportWindow_ = nullptr;  // made when first opened, so that start-up does not pay
+    sorbix::SessionUnits units_;
+    TForm5* reportWindow_ = nullptr; // made when first opened, so that start-up does not pay
 };
 
 extern TForm1* Form1;

@@ -10,6 +10,7 @@
 #include "report_section_view.h"
 #include "window_help.h"
 #include "window_help_texts.h"
+#include "units_editor.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -45,27 +47,15 @@ QSize OpeningSize(const QScreen* screen) {
 
 } // namespace
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
+TForm5::TForm5(sorbix::SessionUnits& units, QWidget* parent)
+    : QWidget(parent, Qt::Window), units_(units) {
     setWindowTitle(tr("Sorbix - отчет"));
     // Set before the controls exist, the font need not be passed on to each of them afterwards.
     setFont(sorbix::SansSerifFont(11));
     scrollArea_ = new sorbix::FocusFramedScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("ScrollBox1"));
     scrollArea_->setWidgetResizable(true);
-    auto* contents = new QWidget;
-    contentsLayout_ = new QVBoxLayout(contents);
-    heading_ = sorbix::TitleLabel(QString(), contents);
-    contentsLayout_->addWidget(heading_);
-    models_ = new sorbix::ModelsSection(contents);
-    contentsLayout_->addWidget(models_);
-    contentsLayout_->addStretch(1);
-    scrollArea_->setWidget(contents);
-    background_ = new sorbix::BackgroundModels(
-        [this](std::vector<sorbix::report::ModelFit> fits) {
-            models_->ShowModels(std::move(fits), *modelled_);
-        },
-        this);
-    connect(models_, &sorbix::ModelsSection::ContentsChanged, this, [this] { GatherContents(); });
+    scrollArea_->setWidget(MakeContents());
     Button1 = new QPushButton(tr("Копировать отчет"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Help = new sorbix::WindowHelp(*this, sorbix::ReportWindowHelp());
@@ -82,31 +72,86 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(OpeningSize(screen()));
 }
 
+QWidget* TForm5::MakeContents() {
+    auto* contents = new QWidget;
+    contentsLayout_ = new QVBoxLayout(contents);
+    heading_ = sorbix::TitleLabel(QString(), contents);
+    contentsLayout_->addWidget(heading_);
+    contentsLayout_->addWidget(new sorbix::UnitsEditor(units_, contents));
+    models_ = new sorbix::ModelsSection(contents);
+    contentsLayout_->addWidget(models_);
+    contentsLayout_->addStretch(1);
+    background_ = new sorbix::BackgroundModels(
+        [this](std::vector<sorbix::report::ModelFit> fits) {
+            models_->ShowModels(std::move(fits), *modelled_, modelledLeftOut_);
+        },
+        this);
+    connect(models_, &sorbix::ModelsSection::ContentsChanged, this, [this] { GatherContents(); });
+    connect(models_, &sorbix::ModelsSection::PointKept, this,
+            [this](int point, bool kept) { KeepPoint(point, kept); });
+    connect(&units_, &sorbix::SessionUnits::Changed, this, [this] {
+        sorbix::RunHandler([this] {
+            ShowMonolayer();
+            models_->ShowUnits(units_.Current());
+        });
+    });
+    models_->ShowUnits(units_.Current());
+    return contents;
+}
+
 void TForm5::ShowRun(const sorbix::ReportedRun& run, const QStringList& methodCaptions) {
-    monolayerContents_ = sorbix::ReportOf(run, methodCaptions);
+    const auto* before = std::get_if<sorbix::report::FitReportInput>(&run_);
+    const auto* input = std::get_if<sorbix::report::FitReportInput>(&run);
+    if (!before || !input || before->conc != input->conc || before->ads != input->ads)
+        leftOut_.clear();
+    run_ = run;
+    methodCaptions_ = methodCaptions;
+    ShowMonolayer();
+    ShowModels();
+}
+
+void TForm5::ShowMonolayer() {
+    monolayerContents_ = sorbix::ReportOf(run_, methodCaptions_, units_.Current(), leftOut_);
     heading_->setText(monolayerContents_.heading);
     delete monolayer_;
     monolayer_ = MonolayerWidget(monolayerContents_);
     contentsLayout_->insertWidget(contentsLayout_->count() - 1, monolayer_);
-    ShowModelsOf(run);
     GatherContents();
 }
 
 // The models are fitted again only for other points.
-void TForm5::ShowModelsOf(const sorbix::ReportedRun& run) {
-    const auto* input = std::get_if<sorbix::report::FitReportInput>(&run);
+void TForm5::ShowModels() {
+    const auto* input = std::get_if<sorbix::report::FitReportInput>(&run_);
     if (!input || !sorbix::report::CanReport(*input)) {
         background_->Forget();
         modelled_.reset();
         models_->hide();
+        GatherContents();
         return;
     }
     models_->show();
-    if (modelled_ && modelled_->conc == input->conc && modelled_->ads == input->ads)
+    if (modelled_ && modelled_->conc == input->conc && modelled_->ads == input->ads &&
+        modelledLeftOut_ == leftOut_)
         return;
+    if (modelled_ && modelled_->conc == input->conc && modelled_->ads == input->ads)
+        models_->ShowRefitting();
+    else
+        models_->ShowFitting();
     modelled_ = *input;
-    models_->ShowFitting();
-    background_->Request(*input);
+    modelledLeftOut_ = leftOut_;
+    background_->Request(sorbix::report::WithoutPoints(*input, leftOut_));
+    GatherContents();
+}
+
+// The run, the grid and the graph keep every point; only the report's fits leave it out.
+void TForm5::KeepPoint(int point, bool kept) {
+    if (kept)
+        std::erase(leftOut_, point);
+    else if (std::ranges::find(leftOut_, point) == leftOut_.end())
+        leftOut_.push_back(point);
+    std::ranges::sort(leftOut_);
+    ShowMonolayer();
+    ShowModels();
 }
 
 void TForm5::GatherContents() {

@@ -13,17 +13,20 @@ namespace sorbix {
 class BackgroundModels;
 class ModelsSection;
 class WindowHelp;
+class SessionUnits;
 } // namespace sorbix
 
-// The fit report window: the isotherm models compared, how well the last run's points
-// determine Г and К, the exact optima of both criteria beside the methods, and the residuals.
-// It is made when first opened, shows the run it was last given and is given each finished run
-// while it is open. The models are fitted on a thread of their own: the rest shows at once,
-// their section when they are ready.
+// The fit report window: the isotherm models compared with the residuals of the one chosen, how
+// well the last run's points determine Г and К, and the exact optima of both criteria beside the
+// methods; its fits may leave points out, which the user unticks. It is made when first opened,
+// shows the run it was last given and is given each finished run while it is open. The models
+// are fitted on a thread of their own: the rest shows at once, their section when they are
+// ready.
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget* parent = nullptr);
+    // The window shows and types the session's units.
+    explicit TForm5(sorbix::SessionUnits& units, QWidget* parent = nullptr);
 
     // Makes the report of the run afresh and shows it; `methodCaptions` are the result grid's
     // captions of methods 1, 2 and 3.
@@ -47,16 +50,26 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ShowModelsOf(const sorbix::ReportedRun& run);
+    QWidget* MakeContents();
+    void ShowMonolayer();
+    void ShowModels();
+    void KeepPoint(int point, bool kept);
     void GatherContents();
 
+    sorbix::SessionUnits& units_;
     QScrollArea* scrollArea_;
     QVBoxLayout* contentsLayout_;
     QLabel* heading_;
     sorbix::ModelsSection* models_;
-    QWidget* monolayer_ = nullptr; // the parts on the monolayer isotherm, made afresh each run
+    QWidget* monolayer_ = nullptr; // the parts on the monolayer isotherm, made afresh
     sorbix::BackgroundModels* background_;
-    std::optional<sorbix::report::FitReportInput> modelled_; // the points the models are for
+    sorbix::ReportedRun run_;
+    QStringList methodCaptions_;
+    // The points the report's fits leave out, forgotten when the data change.
+    sorbix::report::LeftOut leftOut_;
+    // The points the models are for, all of them, and those left out of the models' fits.
+    std::optional<sorbix::report::FitReportInput> modelled_;
+    sorbix::report::LeftOut modelledLeftOut_;
     sorbix::ReportContents monolayerContents_;
     sorbix::ReportContents contents_;
 };

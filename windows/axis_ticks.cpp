@@ -28,14 +28,6 @@ double NiceNumber(double x, bool round) {
     return nice * power;
 }
 
-QString Superscript(int exponent) {
-    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    QString text = exponent < 0 ? QStringLiteral("⁻") : QString();
-    for (const QChar digit : QString::number(std::abs(exponent)))
-        text += QChar(digits[digit.digitValue()]);
-    return text;
-}
-
 } // namespace
 
 AxisTicks NiceTicks(double low, double high, int wanted) {
@@ -55,6 +47,14 @@ AxisTicks NiceTicks(double low, double high, int wanted) {
     return ticks;
 }
 
+QString TimesPowerOfTen(int exponent) {
+    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text = exponent < 0 ? QStringLiteral("×10⁻") : QStringLiteral("×10");
+    for (const QChar digit : QString::number(std::abs(exponent)))
+        text += QChar(digits[digit.digitValue()]);
+    return text;
+}
+
 QString TickLabel(double value, const AxisTicks& ticks) {
     if (value == 0)
         return QStringLiteral("0");
@@ -71,7 +71,7 @@ QString TickLabel(double value, const AxisTicks& ticks) {
             if (text.endsWith(QLatin1Char('.')))
                 text.chop(1);
         }
-        return text + QStringLiteral("×10") + Superscript(exponent);
+        return text + TimesPowerOfTen(exponent);
     }
     return QString::number(value, 'f', std::max(-stepExponent, 0));
 }

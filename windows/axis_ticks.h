@@ -23,4 +23,7 @@ AxisTicks NiceTicks(double low, double high, int wanted);
 // ("2×10⁻⁵") rather than with a row of zeros.
 QString TickLabel(double value, const AxisTicks& ticks);
 
+// "×10⁻⁵": the factor a number written with a power of ten ends in.
+QString TimesPowerOfTen(int exponent);
+
 } // namespace sorbix

@@ -33,9 +33,14 @@ double PointSize(const QPainter& painter) {
     return device ? device->logicalDpiY() / 72.0 : 96.0 / 72.0;
 }
 
+// Every measured point, those left aside too, for the axes to reach.
+QList<QPointF> AllPoints(const FigureDescription& figure) {
+    return figure.points + figure.asidePoints;
+}
+
 double LargestC(const FigureDescription& figure) {
     double largest = 0;
-    for (const QPointF& point : figure.points)
+    for (const QPointF& point : AllPoints(figure))
         largest = std::max(largest, point.x());
     return largest;
 }
@@ -43,7 +48,7 @@ double LargestC(const FigureDescription& figure) {
 // The points' largest G, or a curve's if it rises a little above them within the C shown.
 double LargestG(const FigureDescription& figure, double cHigh) {
     double largest = 0;
-    for (const QPointF& point : figure.points)
+    for (const QPointF& point : AllPoints(figure))
         largest = std::max(largest, point.y());
     const double cap = largest > 0 ? largest * CurveHeadroom : INFINITY;
     for (const FigureCurve& curve : figure.curves)
@@ -81,6 +86,19 @@ void DrawMarker(QPainter& painter, const QPointF& at, double pointSize) {
     painter.setBrush(Qt::black);
     painter.drawEllipse(at, PointRadius * pointSize, PointRadius * pointSize);
     painter.setBrush(Qt::NoBrush);
+}
+
+void DrawHollowMarker(QPainter& painter, const QPointF& at, double pointSize) {
+    painter.setPen(Pen(Qt::black, FrameWidth * pointSize));
+    painter.setBrush(Qt::white);
+    const double radius = PointRadius * pointSize - FrameWidth * pointSize / 2;
+    painter.drawEllipse(at, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+}
+
+// The entries of the legend: the points, those left aside if any, then the curves.
+int LegendEntries(const FigureDescription& figure) {
+    return static_cast<int>(figure.curves.size()) + (figure.asidePoints.isEmpty() ? 1 : 2);
 }
 
 void DrawAxes(QPainter& painter, const FigureFrame& frame, const FigureDescription& figure,
@@ -155,10 +173,12 @@ QRectF LegendBox(const QPainter& painter, const QRectF& plot, const FigureDescri
     const double pointSize = PointSize(painter);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double gap = Gap * pointSize;
-    double widest = metrics.horizontalAdvance(figure.pointsName);
+    double widest =
+        std::max(metrics.horizontalAdvance(figure.pointsName),
+                 figure.asidePoints.isEmpty() ? 0.0 : metrics.horizontalAdvance(figure.asideName));
     for (const FigureCurve& curve : figure.curves)
         widest = std::max(widest, metrics.horizontalAdvance(curve.name));
-    const double entries = static_cast<double>(figure.curves.size() + 1);
+    const double entries = LegendEntries(figure);
     const QSizeF size(LegendSample * pointSize + 3 * gap + widest,
                       entries * metrics.height() + 2 * gap);
     return {plot.bottomRight() - QPointF(size.width(), size.height()) - QPointF(gap, gap), size};
@@ -182,10 +202,13 @@ void DrawLegend(QPainter& painter, const FigureFrame& frame, const FigureDescrip
                          name);
         return middle;
     };
-    DrawMarker(painter, QPointF(box.left() + gap + sample / 2, entry(0, figure.pointsName)),
-               pointSize);
+    const double markerX = box.left() + gap + sample / 2;
+    DrawMarker(painter, QPointF(markerX, entry(0, figure.pointsName)), pointSize);
+    const int firstCurve = LegendEntries(figure) - static_cast<int>(figure.curves.size());
+    if (!figure.asidePoints.isEmpty())
+        DrawHollowMarker(painter, QPointF(markerX, entry(1, figure.asideName)), pointSize);
     for (qsizetype i = 0; i < figure.curves.size(); ++i) {
-        const double middle = entry(static_cast<int>(i + 1), figure.curves[i].name);
+        const double middle = entry(firstCurve + static_cast<int>(i), figure.curves[i].name);
         painter.setPen(CurvePen(figure.curves[i].style, pointSize));
         painter.drawLine(QPointF(box.left() + gap, middle),
                          QPointF(box.left() + gap + sample, middle));
@@ -248,6 +271,8 @@ void DrawFigure(QPainter& painter, const QRectF& area, const FigureDescription& 
         // Over the frame, so that a point at the end of an axis shows whole.
         for (const QPointF& point : figure.points)
             DrawMarker(painter, frame.ToDevice(point.x(), point.y()), pointSize);
+        for (const QPointF& point : figure.asidePoints)
+            DrawHollowMarker(painter, frame.ToDevice(point.x(), point.y()), pointSize);
         DrawLegend(painter, frame, figure, pointSize);
     }
     painter.restore();

@@ -39,6 +39,8 @@ struct FigureDescription {
     QList<FigureCurve> curves;
     QString xTitle; // the axes' titles
     QString yTitle;
+    QList<QPointF> asidePoints = {}; // measured but left out of the fits: hollow markers
+    QString asideName = {};          // their legend entry
 };
 
 // Where a figure's plot and legend lie in the area it is drawn in, and what its axes span:
@@ -59,8 +61,8 @@ FigureFrame LayOutFigure(const QPainter& painter, const QRectF& area,
 // Draws the figure with the painter's font into `area` of whatever device the painter paints
 // on (a window, a picture, a page): on white, the curves clipped to the plot over its whole
 // width, the plot framed with round ticks on both axes, their labels and the axes' titles, the
-// points over them all, and a legend in the lower right corner. Sizes are set in points, so
-// that the figure keeps its proportions at any resolution.
+// points over them all (hollow those left aside), and a legend in the lower right corner. Sizes
+// are set in points, so that the figure keeps its proportions at any resolution.
 void DrawFigure(QPainter& painter, const QRectF& area, const FigureDescription& figure);
 
 } // namespace sorbix

@@ -1,6 +1,8 @@
 #include "model_comparison.h"
 
+#include "parameter_units.h"
 #include "report_numbers.h"
+#include "residual_diagnostics.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -17,6 +19,10 @@ using report::ModelFit;
 constexpr long double EquivalentDelta = 2;
 // The sentence rounds weights and differences to hundredths; the table has every digit.
 constexpr int SentenceDecimals = 2;
+// Student's t as tables print it.
+constexpr int StudentDigits = 4;
+// A standardised residual needs no more to be read against 2.5.
+constexpr int StandardisedDigits = 3;
 
 QString Quoted(const ModelFit& fit) {
     return ReportTexts::tr("«%1»").arg(ModelName(*fit.model));
@@ -35,6 +41,14 @@ QString Rounded(long double value) {
 
 QString Number(long double value) {
     return FigureText(value);
+}
+
+// Points numbered from 1, as the data box and the residual table number them.
+QString PointNumbers(const std::vector<int>& indexes) {
+    QStringList numbers;
+    for (const int index : indexes)
+        numbers << QString::number(index + 1);
+    return numbers.join(QStringLiteral(", "));
 }
 
 QString LimitTerms(const ModelFit& fit) {
@@ -123,9 +137,40 @@ QStringList ParameterCaptions() {
             ReportTexts::tr("95% интервал: от"), ReportTexts::tr("до")};
 }
 
-QStringList ParameterCells(const report::Parameter& parameter) {
-    return {Number(parameter.value), FigureText(parameter.standardError), FigureText(parameter.low),
-            FigureText(parameter.high)};
+QString WithUnit(const QString& text, const QString& unit) {
+    return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+}
+
+int DegreesOfFreedom(const ModelFit& fit, int pointCount) {
+    return pointCount - fit.model->ParameterCount();
+}
+
+QString StandardisedText(const report::PointResidual& point, bool leftOut) {
+    if (leftOut)
+        return ReportTexts::tr("не в расчете");
+    return FigureText(point.standardised, StandardisedDigits);
+}
+
+QString ResidualsNote(const std::vector<report::PointResidual>& points,
+                      const report::LeftOut& leftOut) {
+    std::vector<int> outliers;
+    bool anyStandardised = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        anyStandardised = anyStandardised || points[i].standardised.has_value();
+        if (report::IsOutlier(points[i]))
+            outliers.push_back(static_cast<int>(i));
+    }
+    QString note =
+        !anyStandardised ? ReportTexts::tr("Стандартизованные остатки не определены: подгонка "
+                                           "точная, на пределе или без степеней свободы.")
+        : outliers.empty() ? ReportTexts::tr("Выбросов (|станд. остаток| > 2.5) нет.")
+                           : ReportTexts::tr("Выбросы (|станд. остаток| > 2.5): точки %1.")
+                                 .arg(PointNumbers(outliers));
+    if (!leftOut.empty())
+        note += QLatin1Char(' ') + ReportTexts::tr("Точки %1 не в расчете отчета: их G расч. – "
+                                                   "по кривой, подогнанной без них.")
+                                       .arg(PointNumbers(leftOut));
+    return note;
 }
 
 } // namespace
@@ -138,26 +183,46 @@ QString LimitWords(const report::ModelFit& fit) {
     return ReportTexts::tr("предел %1: %2").arg(LimitTerms(fit), LimitCurve(fit.curve));
 }
 
-QStringList ParameterTexts(const report::ModelFit& fit) {
+QString ParameterCaption(const report::IsothermModel& model, int parameter, const Units& units) {
+    const QString unit = model.units.size() > static_cast<std::size_t>(parameter)
+                             ? ParameterUnitText(model.units[parameter], units)
+                             : QString();
+    const QString letter = Letters(model.letters[parameter]);
+    return unit.isEmpty() ? letter : letter + QStringLiteral(", ") + unit;
+}
+
+QList<ParameterText> ParameterTexts(const report::ModelFit& fit, const Units& units) {
     if (fit.tooFewPoints)
-        return {TooFewPoints()};
+        return {{TooFewPoints(), TooFewPoints()}};
     if (!fit.limit.empty())
-        return {LimitWords(fit)};
-    QStringList texts;
+        return {{LimitWords(fit), LimitWords(fit)}};
+    QList<ParameterText> texts;
     for (std::size_t j = 0; j < fit.parameters.size(); ++j) {
         const report::Parameter& parameter = fit.parameters[j];
         const QString letter = Letters(fit.model->letters[j]);
-        texts << (parameter.standardError
-                      ? ReportTexts::tr("%1 = %2 ± %3")
-                            .arg(letter, Number(parameter.value), Number(*parameter.standardError))
-                      : ReportTexts::tr("%1 = %2 (ошибка не определена)")
-                            .arg(letter, Number(parameter.value)));
+        const QString unit =
+            j < fit.model->units.size() ? ParameterUnitText(fit.model->units[j], units) : QString();
+        const QString full =
+            parameter.standardError
+                ? ReportTexts::tr("%1 = %2 ± %3")
+                      .arg(letter, FullDigits(parameter.value), FullDigits(parameter.standardError))
+                : ReportTexts::tr("%1 = %2 (ошибка не определена)")
+                      .arg(letter, FullDigits(parameter.value));
+        const QString shown =
+            parameter.standardError
+                ? ReportTexts::tr("%1 = %2").arg(
+                      letter, ValueWithError(parameter.value, parameter.standardError))
+                : ReportTexts::tr("%1 = %2 (ошибка не определена)")
+                      .arg(letter, Number(parameter.value));
+        texts << ParameterText{WithUnit(shown, unit), WithUnit(full, unit)};
     }
     return texts;
 }
 
 QStringList FigureCaptions() {
-    return {Letters("R²"),
+    return {Letters("ν"),
+            Letters("t(0.975; ν)"),
+            Letters("R²"),
             ReportTexts::tr("Скорр. R²"),
             Letters("χ²"),
             Letters("ARE, %"),
@@ -166,11 +231,14 @@ QStringList FigureCaptions() {
             ReportTexts::tr("Вес Акаике")};
 }
 
-QStringList FigureTexts(const report::ModelFit& fit) {
+QStringList FigureTexts(const report::ModelFit& fit, int pointCount) {
     if (fit.tooFewPoints)
         return QStringList(FigureCaptions().size(), QString());
-    return {FigureText(fit.r2),    FigureText(fit.adjustedR2), FigureText(fit.chi2),
-            FigureText(fit.are),   FigureText(fit.aicc),       FigureText(fit.deltaAicc),
+    const int freedom = DegreesOfFreedom(fit, pointCount);
+    return {QString::number(freedom), FigureText(StudentT(freedom), StudentDigits),
+            FigureText(fit.r2),       FigureText(fit.adjustedR2),
+            FigureText(fit.chi2),     FigureText(fit.are),
+            FigureText(fit.aicc),     FigureText(fit.deltaAicc),
             FigureText(fit.weight)};
 }
 
@@ -215,75 +283,132 @@ QString ModelsVerdict(const std::vector<report::ModelFit>& fits, int pointCount)
     return sentences.join(QLatin1Char(' '));
 }
 
+QString FitSummary(const report::IsothermModel& model, int pointCount) {
+    const QString method =
+        Letters(model.formula) + QStringLiteral("; ") +
+        ReportTexts::tr("невзвешенный нелинейный метод наименьших квадратов по G");
+    const int freedom = pointCount - model.ParameterCount();
+    if (freedom < 1)
+        return method + QStringLiteral("; ") +
+               ReportTexts::tr("степеней свободы нет: интервалы не определены.");
+    return method + QStringLiteral("; ") +
+           ReportTexts::tr("степеней свободы %1, t(0.975; %1) = %2.")
+               .arg(freedom)
+               .arg(FigureText(StudentT(freedom), StudentDigits));
+}
+
 QString ModelsTitle() {
     return ReportTexts::tr("Сравнение изотерм");
 }
 
 ReportSection RankingSection(const std::vector<report::ModelFit>& fits, int pointCount) {
-    ReportSection section{ModelsTitle(),
-                          {QStringList{ReportTexts::tr("Модель"), ReportTexts::tr("Ранг"),
-                                       ReportTexts::tr("Формула")} +
-                               FigureCaptions(),
-                           {}},
-                          {},
-                          ModelsVerdict(fits, pointCount)};
+    ReportSection section{
+        ModelsTitle(),
+        {QStringList{ReportTexts::tr("Модель"), ReportTexts::tr("Ранг"),
+                     ReportTexts::tr("Формула")} +
+             FigureCaptions(),
+         {}},
+        ReportTexts::tr("Все модели подогнаны невзвешенным нелинейным методом наименьших "
+                        "квадратов по G, без начальных значений; ν = n − p – степени свободы, "
+                        "95% интервал – значение ± t·стандартная ошибка."),
+        ModelsVerdict(fits, pointCount)};
     for (const ModelFit* fit : InRankOrder(fits))
         section.table.rows << QStringList{ModelName(*fit->model), RankText(*fit),
                                           Letters(fit->model->formula)} +
-                                  FigureTexts(*fit);
+                                  FigureTexts(*fit, pointCount);
     return section;
 }
 
-ReportSection AllParametersSection(const std::vector<report::ModelFit>& fits) {
-    ReportSection section{
-        ReportTexts::tr("Параметры моделей"),
-        {QStringList{ReportTexts::tr("Модель"), ReportTexts::tr("Параметр")} + ParameterCaptions(),
-         {}},
-        {},
-        {}};
-    for (const ModelFit* fit : InRankOrder(fits)) {
-        const QString name = ModelName(*fit->model);
-        if (fit->tooFewPoints || !fit->limit.empty()) {
-            section.table.rows << QStringList{name, ParameterTexts(*fit).front()};
-            continue;
-        }
-        for (std::size_t j = 0; j < fit->parameters.size(); ++j)
-            section.table.rows << QStringList{name, Letters(fit->model->letters[j])} +
-                                      ParameterCells(fit->parameters[j]);
+ParameterRow ParameterRowOf(const QString& caption, const report::Parameter& parameter) {
+    ParameterRow row{{caption, FullDigits(parameter.value), FullDigits(parameter.standardError),
+                      FullDigits(parameter.low), FullDigits(parameter.high)},
+                     {}};
+    if (const std::optional<PaperRounding> rounding =
+            RoundingFor(parameter.value, parameter.standardError)) {
+        row.shown = {caption, Rounded(parameter.value, *rounding),
+                     Rounded(*parameter.standardError, *rounding)};
+        for (const report::Figure& end : {parameter.low, parameter.high})
+            row.shown << (end ? Rounded(*end, *rounding) : FigureText(end));
+    } else {
+        row.shown = {caption, Number(parameter.value), FigureText(parameter.standardError),
+                     FigureText(parameter.low), FigureText(parameter.high)};
     }
-    return section;
+    return row;
 }
 
-ReportSection ParametersSection(const report::ModelFit& fit) {
-    ReportSection section{ReportTexts::tr("Параметры модели %1").arg(Quoted(fit)),
-                          {QStringList{QString()} + ParameterCaptions(), {}},
-                          {},
-                          Letters(fit.model->formula)};
-    if (fit.tooFewPoints || !fit.limit.empty()) {
-        section.note = ParameterTexts(fit).front();
-        return section;
-    }
-    for (std::size_t j = 0; j < fit.parameters.size(); ++j)
-        section.table.rows << QStringList{Letters(fit.model->letters[j])} +
-                                  ParameterCells(fit.parameters[j]);
-    return section;
-}
-
-ReportSection ResidualsSection(const report::ModelFit& fit, const report::FitReportInput& input) {
-    ReportSection section{ReportTexts::tr("Остатки модели %1").arg(Quoted(fit)),
-                          {{ReportTexts::tr("№"), Letters("C"), Letters("G"),
-                            ReportTexts::tr("G расч."), ReportTexts::tr("G - G расч.")},
+ReportSection AllParametersSection(const std::vector<report::ModelFit>& fits, const Units& units) {
+    ReportSection section{ReportTexts::tr("Параметры моделей"),
+                          {QStringList{ReportTexts::tr("Модель"), ReportTexts::tr("Параметр"),
+                                       ReportTexts::tr("Единица")} +
+                               ParameterCaptions(),
                            {}},
                           {},
                           {}};
+    for (const ModelFit* fit : InRankOrder(fits)) {
+        const QString name = ModelName(*fit->model);
+        if (fit->tooFewPoints || !fit->limit.empty()) {
+            section.table.rows << QStringList{name, ParameterTexts(*fit, units).front().full};
+            continue;
+        }
+        for (std::size_t j = 0; j < fit->parameters.size(); ++j) {
+            const ParameterRow row =
+                ParameterRowOf(Letters(fit->model->letters[j]), fit->parameters[j]);
+            const QString unit = j < fit->model->units.size()
+                                     ? ParameterUnitText(fit->model->units[j], units)
+                                     : QString();
+            section.table.rows << QStringList{name, row.copied.front(), unit} + row.copied.mid(1);
+        }
+    }
+    return section;
+}
+
+ReportSection ParametersSection(const report::ModelFit& fit, const Units& units, int pointCount) {
+    ReportSection section{ReportTexts::tr("Параметры модели %1").arg(Quoted(fit)),
+                          {QStringList{QString()} + ParameterCaptions(), {}},
+                          {},
+                          FitSummary(*fit.model, pointCount)};
+    if (fit.tooFewPoints || !fit.limit.empty()) {
+        section.note = ParameterTexts(fit, units).front().shown;
+        return section;
+    }
+    for (std::size_t j = 0; j < fit.parameters.size(); ++j) {
+        const ParameterRow row = ParameterRowOf(
+            ParameterCaption(*fit.model, static_cast<int>(j), units), fit.parameters[j]);
+        section.table.rows << row.copied;
+        section.shown << row.shown;
+    }
+    return section;
+}
+
+ReportSection ResidualsSection(const report::ModelFit& fit, const report::FitReportInput& input,
+                               const report::LeftOut& leftOut) {
+    ReportSection section{
+        ReportTexts::tr("Остатки модели %1").arg(Quoted(fit)),
+        {{ReportTexts::tr("№"), Letters("C"), Letters("G"), ReportTexts::tr("G расч."),
+          ReportTexts::tr("G - G расч."), ReportTexts::tr("Станд. остаток")},
+         {}},
+        {},
+        {}};
     if (fit.tooFewPoints) {
         section.note = TooFewPoints();
         return section;
     }
-    for (std::size_t i = 0; i < fit.fitted.size(); ++i)
-        section.table.rows << QStringList{QString::number(i + 1), MeasuredText(input.conc[i]),
-                                          MeasuredText(input.ads[i]), Number(fit.fitted[i]),
-                                          Number(input.ads[i] - fit.fitted[i])};
+    const std::vector<report::PointResidual> points = report::PointResiduals(fit, input, leftOut);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const report::PointResidual& point = points[i];
+        const bool left = std::ranges::find(leftOut, static_cast<int>(i)) != leftOut.end();
+        const QString standardised = StandardisedText(point, left);
+        section.table.rows << QStringList{QString::number(i + 1),     MeasuredText(input.conc[i]),
+                                          MeasuredText(input.ads[i]), Number(point.fitted),
+                                          Number(point.residual),     standardised};
+        QStringList shown(section.table.header.size(), QString());
+        if (report::IsOutlier(point)) {
+            shown.back() = ReportTexts::tr("%1 – выброс").arg(standardised);
+            section.marked << QPoint(static_cast<int>(shown.size() - 1), static_cast<int>(i));
+        }
+        section.shown << shown;
+    }
+    section.note = ResidualsNote(points, leftOut);
     return section;
 }
 

@@ -3,13 +3,18 @@
 #include "error_box.h"
 #include "isotherm_plot.h"
 #include "model_comparison.h"
+#include "parameter_units.h"
 #include "report_numbers.h"
 #include "report_section_view.h"
+#include "residual_diagnostics.h"
 #include "residual_plot.h"
 #include "row_choice_table.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace sorbix {
 namespace {
@@ -21,6 +26,8 @@ constexpr int MaxParameters = 3;
 constexpr int NameColumn = 1;
 constexpr int FirstParameterColumn = 3;
 constexpr int FirstFigureColumn = FirstParameterColumn + MaxParameters;
+// The report's fits need two points, as a run does: the last two cannot be left out.
+constexpr int LeastKept = 2;
 
 QString Key(const ModelFit& fit) {
     return QString::fromUtf8(fit.model->key);
@@ -40,12 +47,18 @@ QStringList Header() {
     return header + FigureCaptions();
 }
 
-// A cell read out by what it shows and described by its model, its column and the section.
-QTableWidgetItem* TableCell(const QString& text, const QString& model, const QString& column) {
+// A cell read out by what it shows and described by its model, its column and the section,
+// and by every digit where it shows fewer.
+QTableWidgetItem* TableCell(const QString& text, const QString& model, const QString& column,
+                            const QString& full = {}) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setData(Qt::AccessibleDescriptionRole,
-                  QStringLiteral("%1, %2 (%3)").arg(model, column, ModelsTitle()));
+    QString description = QStringLiteral("%1, %2 (%3)").arg(model, column, ModelsTitle());
+    if (!full.isEmpty() && full != text) {
+        description += QStringLiteral(": ") + full;
+        item->setToolTip(full);
+    }
+    item->setData(Qt::AccessibleDescriptionRole, description);
     return item;
 }
 
@@ -60,14 +73,31 @@ QString Hint() {
                            "графиком параметры модели с 95% интервалами и ее остатки.");
 }
 
+QString AxisTitle(const char* letter, const QString& unit) {
+    return unit.isEmpty() ? Letters(letter) : Letters(letter) + QStringLiteral(", ") + unit;
+}
+
 void AddResidualPlot(QVBoxLayout& layout, const ModelFit& fit, const report::FitReportInput& input,
-                     QWidget* parent) {
-    QList<QPointF> residuals;
-    for (std::size_t i = 0; i < fit.fitted.size(); ++i)
-        residuals << QPointF(input.conc[i], static_cast<double>(input.ads[i] - fit.fitted[i]));
+                     const report::LeftOut& leftOut, QWidget* parent) {
+    const std::vector<report::PointResidual> points = report::PointResiduals(fit, input, leftOut);
+    const bool standardised = std::ranges::any_of(
+        points, [](const report::PointResidual& point) { return point.standardised.has_value(); });
+    QList<PlottedResidual> plotted;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool left = std::ranges::find(leftOut, static_cast<int>(i)) != leftOut.end();
+        if (standardised && !points[i].standardised)
+            continue; // left out: it has no standardised residual
+        plotted << PlottedResidual{
+            input.conc[i],
+            static_cast<double>(standardised ? *points[i].standardised : points[i].residual),
+            report::IsOutlier(points[i]), left};
+    }
     layout.addSpacing(8);
-    layout.addWidget(TitleLabel(ReportTexts::tr("Остатки G - G расч. в зависимости от C"), parent));
-    auto* plot = new ResidualPlot(residuals, parent);
+    layout.addWidget(
+        TitleLabel(standardised ? ReportTexts::tr("Стандартизованные остатки в зависимости от C")
+                                : ReportTexts::tr("Остатки G - G расч. в зависимости от C"),
+                   parent));
+    auto* plot = new ResidualPlot(plotted, standardised, parent);
     plot->setObjectName(QStringLiteral("PaintBox1"));
     plot->setAccessibleName(ReportTexts::tr("график остатков"));
     plot->setAccessibleDescription(
@@ -93,7 +123,7 @@ ModelsSection::ModelsSection(QWidget* parent) : QWidget(parent) {
     table_->setAccessibleName(ModelsTitle());
     table_->setAccessibleDescription(Hint());
     layout_->addWidget(table_, 0, Qt::AlignLeft);
-    hint_ = WordsLabel(Hint(), this);
+    hint_ = WordsLabel(QString(), this);
     layout_->addWidget(hint_);
     plot_ = new IsothermPlot(this);
     plot_->setObjectName(QStringLiteral("ModelsPlot"));
@@ -118,6 +148,7 @@ ModelsSection::ModelsSection(QWidget* parent) : QWidget(parent) {
 }
 
 void ModelsSection::ShowFitting() {
+    refitting_ = false;
     fits_.clear();
     ranked_.clear();
     verdict_->setText(ReportTexts::tr("Модели изотерм подгоняются…"));
@@ -129,11 +160,32 @@ void ModelsSection::ShowFitting() {
     emit ContentsChanged();
 }
 
-void ModelsSection::ShowModels(std::vector<report::ModelFit> fits, report::FitReportInput input) {
+void ModelsSection::ShowRefitting() {
+    refitting_ = true;
+    verdict_->setText(ReportTexts::tr("Модели изотерм подгоняются заново без точек, оставленных "
+                                      "вне расчета…"));
+    emit ContentsChanged();
+}
+
+void ModelsSection::ShowModels(std::vector<report::ModelFit> fits, report::FitReportInput input,
+                               report::LeftOut leftOut) {
     fits_ = std::move(fits);
     input_ = std::move(input);
+    leftOut_ = std::move(leftOut);
+    refitting_ = false;
     ranked_ = InRankOrder(fits_);
-    verdict_->setText(ModelsVerdict(fits_, static_cast<int>(input_.conc.size())));
+    ShowAll();
+}
+
+void ModelsSection::ShowUnits(const Units& units) {
+    units_ = units;
+    if (Ready())
+        ShowAll();
+}
+
+void ModelsSection::ShowAll() {
+    verdict_->setText(ModelsVerdict(fits_, KeptCount()));
+    hint_->setText(RankingSection(fits_, KeptCount()).note + QLatin1Char(' ') + Hint());
     FillTable();
     table_->show();
     hint_->show();
@@ -153,11 +205,11 @@ void ModelsSection::ShowModels(std::vector<report::ModelFit> fits, report::FitRe
 QList<ReportSection> ModelsSection::Sections() const {
     if (!Ready())
         return {{ModelsTitle(), {}, verdict_->text(), {}}};
-    QList<ReportSection> sections{RankingSection(fits_, static_cast<int>(input_.conc.size())),
-                                  AllParametersSection(fits_)};
+    QList<ReportSection> sections{RankingSection(fits_, KeptCount()),
+                                  AllParametersSection(fits_, units_)};
     const int row = table_->currentRow();
     if (row >= 0)
-        sections << ResidualsSection(*ranked_[row], input_);
+        sections << ResidualsSection(*ranked_[row], input_, leftOut_);
     return sections;
 }
 
@@ -172,6 +224,10 @@ bool ModelsSection::Ticked(const ModelFit& fit) const {
     if (tickedKeys_)
         return tickedKeys_->contains(Key(fit));
     return fit.rank == 1 || Key(fit) == QStringLiteral("langmuir");
+}
+
+int ModelsSection::KeptCount() const {
+    return static_cast<int>(input_.conc.size() - leftOut_.size());
 }
 
 void ModelsSection::FillTable() {
@@ -193,15 +249,16 @@ void ModelsSection::FillTable() {
         }
         table_->setItem(row, NameColumn, nameCell);
         table_->setItem(row, 2, TableCell(Letters(fit.model->formula), name, header[2]));
-        const QStringList parameters = ParameterTexts(fit);
+        const QList<ParameterText> parameters = ParameterTexts(fit, units_);
         for (int j = 0; j < MaxParameters; ++j) {
             const QString column = j < static_cast<int>(fit.model->letters.size())
                                        ? Letters(fit.model->letters[j])
                                        : header[FirstParameterColumn];
+            const ParameterText text = parameters.value(j);
             table_->setItem(row, FirstParameterColumn + j,
-                            TableCell(parameters.value(j), name, column));
+                            TableCell(text.shown, name, column, text.full));
         }
-        const QStringList figures = FigureTexts(fit);
+        const QStringList figures = FigureTexts(fit, KeptCount());
         for (int k = 0; k < static_cast<int>(figures.size()); ++k)
             table_->setItem(row, FirstFigureColumn + k,
                             TableCell(figures[k], name, header[FirstFigureColumn + k]));
@@ -216,24 +273,65 @@ void ModelsSection::Choose(int row) {
     ShowChosen();
 }
 
+// The check boxes of the residuals are made afresh: the one that had the focus gets it back.
 void ModelsSection::ShowChosen() {
+    const QWidget* focused = QApplication::focusWidget();
+    const QString focusedName =
+        chosen_ && focused && chosen_->isAncestorOf(focused) ? focused->objectName() : QString();
     delete chosen_;
     chosen_ = new QWidget(this);
     auto* layout = new QVBoxLayout(chosen_);
     layout->setContentsMargins(0, 0, 0, 0);
     const ModelFit& fit = *ranked_[table_->currentRow()];
-    AddReportSection(*layout, ParametersSection(fit), chosen_);
+    AddReportSection(*layout, ParametersSection(fit, units_, KeptCount()), chosen_);
     if (!fit.tooFewPoints)
-        AddResidualPlot(*layout, fit, input_, chosen_);
-    AddReportSection(*layout, ResidualsSection(fit, input_), chosen_);
+        AddResidualPlot(*layout, fit, input_, leftOut_, chosen_);
+    const bool lastTwo = KeptCount() <= LeastKept;
+    AddReportSection(*layout, ResidualsSection(fit, input_, leftOut_), chosen_,
+                     {ReportTexts::tr("№, в расчете отчета"),
+                      [this, lastTwo](int row, const QString& caption, QWidget* parent) {
+                          return PointBox(row, caption, lastTwo, parent);
+                      }});
     layout_->addWidget(chosen_);
+    if (!focusedName.isEmpty())
+        if (QWidget* again = chosen_->findChild<QWidget*>(focusedName))
+            again->setFocus();
     emit ContentsChanged();
 }
 
+// The point's number with a check box that keeps it in the report's fits; the last two kept
+// cannot be left out.
+QCheckBox* ModelsSection::PointBox(int row, const QString& caption, bool lastTwo, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QStringLiteral("point%1").arg(row + 1));
+    const bool kept = std::ranges::find(leftOut_, row) == leftOut_.end();
+    box->setChecked(kept);
+    box->setEnabled(!(kept && lastTwo));
+    box->setToolTip(ReportTexts::tr("в расчете отчета"));
+    box->setAccessibleDescription(ReportTexts::tr("точка %1 в расчете отчета; без галочки модели "
+                                                  "и оптимумы отчета подгоняются без нее")
+                                      .arg(row + 1));
+    connect(box, &QCheckBox::toggled, this, [this, row](bool checked) {
+        RunHandler([this, row, checked] { emit PointKept(row, checked); });
+    });
+    return box;
+}
+
 void ModelsSection::DrawTicked() {
-    FigureDescription figure{{}, ReportTexts::tr("точки"), {}, Letters("C"), Letters("G")};
-    for (std::size_t i = 0; i < input_.conc.size(); ++i)
-        figure.points << QPointF(input_.conc[i], input_.ads[i]);
+    FigureDescription figure{{},
+                             ReportTexts::tr("точки"),
+                             {},
+                             AxisTitle("C", units_.concentration),
+                             AxisTitle("G", units_.adsorption),
+                             {},
+                             ReportTexts::tr("точки вне расчета отчета")};
+    for (std::size_t i = 0; i < input_.conc.size(); ++i) {
+        const QPointF point(input_.conc[i], input_.ads[i]);
+        if (std::ranges::find(leftOut_, static_cast<int>(i)) == leftOut_.end())
+            figure.points << point;
+        else
+            figure.asidePoints << point;
+    }
     QStringList names;
     drawn_.clear();
     for (const ModelFit* fit : ranked_)

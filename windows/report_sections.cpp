@@ -1,5 +1,6 @@
 #include "report_sections.h"
 
+#include "model_comparison.h"
 #include "report_messages.h"
 #include "report_numbers.h"
 
@@ -21,24 +22,26 @@ QString EdgeNote(Edge edge, long double factor) {
         .arg(FigureText(factor));
 }
 
-QStringList ParameterRow(const QString& caption, const report::Parameter& parameter) {
-    return {caption, FigureText(parameter.value), FigureText(parameter.standardError),
-            FigureText(parameter.low), FigureText(parameter.high)};
-}
-
-ReportSection SquaresSection(const report::SquaresSummary& squares) {
+ReportSection SquaresSection(const report::SquaresSummary& squares, const Units& units,
+                             int keptCount) {
+    const report::IsothermModel& monolayer = *report::ModelNamed("langmuir");
     ReportSection section{
         ReportTexts::tr("Точный оптимум по квадратам отклонений"),
         {{QString(), ReportTexts::tr("Значение"), ReportTexts::tr("Стандартная ошибка"),
           ReportTexts::tr("95% интервал: от"), ReportTexts::tr("до")},
          {}},
         {},
-        {}};
-    if (squares.edge == Edge::None)
-        section.table.rows = {ParameterRow(Letters("Г"), squares.gamma),
-                              ParameterRow(Letters("К"), squares.k)};
-    else
+        FitSummary(monolayer, keptCount)};
+    if (squares.edge != Edge::None) {
         section.note = EdgeNote(squares.edge, squares.gamma.value);
+        return section;
+    }
+    for (const auto& [place, parameter] : {std::pair{0, squares.gamma}, {1, squares.k}}) {
+        const ParameterRow row =
+            ParameterRowOf(ParameterCaption(monolayer, place, units), parameter);
+        section.table.rows << row.copied;
+        section.shown << row.shown;
+    }
     return section;
 }
 
@@ -59,39 +62,43 @@ ReportSection FitQualitySection(const FitReport& report) {
             {}};
 }
 
-// Points are numbered from 1, as the lines of the data box.
-QString ExtremePoints(const std::vector<report::Extreme>& extremes) {
-    QStringList points;
+// A row for each point where the criterion is reached, numbered from 1 as the lines of the data
+// box, its number in a cell of its own.
+QList<QStringList> ExtremeRows(const std::vector<report::Extreme>& extremes) {
+    QList<QStringList> rows;
     for (const report::Extreme& extreme : extremes)
-        points << (extreme.above ? ReportTexts::tr("%1 выше") : ReportTexts::tr("%1 ниже"))
-                      .arg(extreme.index + 1);
-    return points.join(QStringLiteral(", "));
+        rows << QStringList{extreme.above
+                                ? ReportTexts::tr("Точка, где он достигается, кривая выше")
+                                : ReportTexts::tr("Точка, где он достигается, кривая ниже"),
+                            QString::number(extreme.index + 1)};
+    return rows;
 }
 
-ReportSection ChebyshevSection(const report::ChebyshevSummary& chebyshev) {
+ReportSection ChebyshevSection(const report::ChebyshevSummary& chebyshev, const Units& units) {
+    const report::IsothermModel& monolayer = *report::ModelNamed("langmuir");
     ReportSection section{ReportTexts::tr("Точный оптимум по критерию Чебышева"),
                           {{QString(), ReportTexts::tr("Значение")}, {}},
                           {},
                           {}};
     if (chebyshev.edge == Edge::None)
-        section.table.rows = {{Letters("Г"), FigureText(chebyshev.gamma)},
-                              {Letters("К"), FigureText(chebyshev.k)}};
+        section.table.rows = {{ParameterCaption(monolayer, 0, units), FigureText(chebyshev.gamma)},
+                              {ParameterCaption(monolayer, 1, units), FigureText(chebyshev.k)}};
     else
         section.note = EdgeNote(chebyshev.edge, chebyshev.gamma);
     section.table.rows << QStringList{ReportTexts::tr("Критерий Чебышева"),
                                       FigureText(chebyshev.largest)}
-                       << QStringList{ReportTexts::tr("Точки, где он достигается (кривая выше или "
-                                                      "ниже точки)"),
-                                      ExtremePoints(chebyshev.extremes)};
+                       << ExtremeRows(chebyshev.extremes);
     return section;
 }
 
-ReportSection MethodsSection(const FitReport& report, const QStringList& methodCaptions) {
+ReportSection MethodsSection(const FitReport& report, const QStringList& methodCaptions,
+                             const Units& units) {
+    const report::IsothermModel& monolayer = *report::ModelNamed("langmuir");
     ReportSection section{
         ReportTexts::tr("Сравнение методов с точными оптимумами"),
-        {{QString(), Letters("К"), Letters("Г"), ReportTexts::tr("Критерий Чебышева"),
-          ReportTexts::tr("Сумма квадратов ошибок"), Letters("R²"),
-          ReportTexts::tr("Во сколько раз больше оптимума")},
+        {{QString(), ParameterCaption(monolayer, 1, units), ParameterCaption(monolayer, 0, units),
+          ReportTexts::tr("Критерий Чебышева"), ReportTexts::tr("Сумма квадратов ошибок"),
+          Letters("R²"), ReportTexts::tr("Во сколько раз больше оптимума")},
          {}},
         ReportTexts::tr("Методы 1 и 3 сравниваются с оптимумом по сумме квадратов ошибок, "
                         "метод 2 - с оптимумом по критерию Чебышева."),
@@ -110,15 +117,42 @@ ReportSection MethodsSection(const FitReport& report, const QStringList& methodC
     return section;
 }
 
-ReportContents ContentsOfReport(const FitReport& report, const QStringList& methodCaptions) {
-    return {ReportTexts::tr("Отчет по последнему расчету. Точек: %1.").arg(report.pointCount),
-            {SquaresSection(report.squares), FitQualitySection(report),
-             ChebyshevSection(report.chebyshev), MethodsSection(report, methodCaptions)}};
+QString Heading(const FitReport& report, const Units& units) {
+    QString heading =
+        ReportTexts::tr("Отчет по последнему расчету. Точек: %1.").arg(report.pointCount);
+    if (!report.leftOut.empty()) {
+        QStringList numbers;
+        for (const int index : report.leftOut)
+            numbers << QString::number(index + 1);
+        heading +=
+            QLatin1Char(' ') + ReportTexts::tr("В расчете отчета %1, без точек %2.")
+                                   .arg(report.pointCount - static_cast<int>(report.leftOut.size()))
+                                   .arg(numbers.join(QStringLiteral(", ")));
+    }
+    QStringList named;
+    if (!units.concentration.isEmpty())
+        named << QStringLiteral("C – ") + units.concentration;
+    if (!units.adsorption.isEmpty())
+        named << QStringLiteral("G – ") + units.adsorption;
+    if (!named.isEmpty())
+        heading += QLatin1Char(' ') +
+                   ReportTexts::tr("Единицы: %1.").arg(named.join(QStringLiteral(", ")));
+    return heading;
+}
+
+ReportContents ContentsOfReport(const FitReport& report, const QStringList& methodCaptions,
+                                const Units& units) {
+    const int kept = report.pointCount - static_cast<int>(report.leftOut.size());
+    return {Heading(report, units),
+            {SquaresSection(report.squares, units, kept), FitQualitySection(report),
+             ChebyshevSection(report.chebyshev, units),
+             MethodsSection(report, methodCaptions, units)}};
 }
 
 } // namespace
 
-ReportContents ReportOf(const ReportedRun& run, const QStringList& methodCaptions) {
+ReportContents ReportOf(const ReportedRun& run, const QStringList& methodCaptions,
+                        const Units& units, const report::LeftOut& leftOut) {
     if (std::holds_alternative<NoRunYet>(run))
         return {ReportTexts::tr("Расчетов еще не было: отчета пока нет."), {}};
     if (std::holds_alternative<FailedRun>(run))
@@ -128,7 +162,7 @@ ReportContents ReportOf(const ReportedRun& run, const QStringList& methodCaption
         return {QCoreApplication::translate(report::NonPositiveDataMessage.context,
                                             report::NonPositiveDataMessage.text),
                 {}};
-    return ContentsOfReport(report::MakeFitReport(input), methodCaptions);
+    return ContentsOfReport(report::MakeFitReport(input, leftOut), methodCaptions, units);
 }
 
 } // namespace sorbix

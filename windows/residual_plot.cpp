@@ -1,6 +1,7 @@
 #include "residual_plot.h"
 
 #include "error_box.h"
+#include "residual_diagnostics.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -14,7 +15,12 @@ constexpr int LeftMargin = 56;
 constexpr int BottomMargin = 18;
 constexpr int Margin = 8;
 constexpr int PointRadius = 3;
+constexpr int OutlierRadius = 4;
 constexpr double AxisReach = 1.08;
+constexpr double Level = static_cast<double>(report::OutlierLevel);
+
+const QColor PointColor{0x1f, 0x4e, 0x79};
+const QColor OutlierColor{0xc0, 0x00, 0x00};
 
 QString AxisNumber(double value) {
     return QString::number(value, 'g', 3);
@@ -22,8 +28,8 @@ QString AxisNumber(double value) {
 
 } // namespace
 
-ResidualPlot::ResidualPlot(QList<QPointF> residuals, QWidget* parent)
-    : QWidget(parent), residuals_(std::move(residuals)) {
+ResidualPlot::ResidualPlot(QList<PlottedResidual> residuals, bool standardised, QWidget* parent)
+    : QWidget(parent), residuals_(std::move(residuals)), standardised_(standardised) {
     setMinimumHeight(160);
 }
 
@@ -39,10 +45,10 @@ void ResidualPlot::Draw() {
     painter.drawRect(plot);
 
     double largestC = 0;
-    double largestResidual = 0;
-    for (const QPointF& point : residuals_) {
-        largestC = std::max(largestC, point.x());
-        largestResidual = std::max(largestResidual, std::fabs(point.y()));
+    double largestResidual = standardised_ ? Level : 0;
+    for (const PlottedResidual& point : residuals_) {
+        largestC = std::max(largestC, point.c);
+        largestResidual = std::max(largestResidual, std::fabs(point.value));
     }
     if (largestC <= 0)
         return;
@@ -74,13 +80,21 @@ void ResidualPlot::Draw() {
 
     painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), y(0)), QPointF(plot.right(), y(0)));
+    if (standardised_) {
+        painter.setPen(QPen(OutlierColor, 1, Qt::DotLine));
+        for (const double level : {Level, -Level})
+            painter.drawLine(QPointF(plot.left(), y(level)), QPointF(plot.right(), y(level)));
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const QPointF& point : residuals_) {
+    for (const PlottedResidual& point : residuals_) {
+        const QPointF at(x(point.c), y(point.value));
         painter.setPen(palette().color(QPalette::Mid));
-        painter.drawLine(QPointF(x(point.x()), y(0)), QPointF(x(point.x()), y(point.y())));
-        painter.setPen(Qt::red);
-        painter.setBrush(Qt::red);
-        painter.drawEllipse(QPointF(x(point.x()), y(point.y())), PointRadius, PointRadius);
+        painter.drawLine(QPointF(at.x(), y(0)), at);
+        const QColor color = point.outlier ? OutlierColor : PointColor;
+        painter.setPen(color);
+        painter.setBrush(point.leftOut ? QBrush(Qt::NoBrush) : QBrush(color));
+        const int radius = point.outlier ? OutlierRadius : PointRadius;
+        painter.drawEllipse(at, radius, radius);
     }
 }
 

@@ -193,24 +193,12 @@
         <translation>R² of the line 1/G against 1/C (linear least squares)</translation>
     </message>
     <message>
-        <source>%1 выше</source>
-        <translation>%1 above</translation>
-    </message>
-    <message>
-        <source>%1 ниже</source>
-        <translation>%1 below</translation>
-    </message>
-    <message>
         <source>Точный оптимум по критерию Чебышева</source>
         <translation>Exact Chebyshev optimum</translation>
     </message>
     <message>
         <source>Критерий Чебышева</source>
         <translation>Max. deviation</translation>
-    </message>
-    <message>
-        <source>Точки, где он достигается (кривая выше или ниже точки)</source>
-        <translation>Points where it is reached (curve above or below the point)</translation>
     </message>
     <message>
         <source>Сравнение методов с точными оптимумами</source>
@@ -394,7 +382,7 @@
     </message>
     <message>
         <source>Галочка у названия рисует кривую модели на графике ниже (клавиша пробел); строка, выбранная щелчком или стрелками, показывает под графиком параметры модели с 95% интервалами и ее остатки.</source>
-        <translation>A tick at a name draws the model's curve on the plot below (Space ticks it); the row chosen by a click or the arrow keys shows that model's parameters with 95% intervals and its residuals under the plot.</translation>
+        <translation>A tick at a name draws the model&apos;s curve on the plot below (Space ticks it); the row chosen by a click or the arrow keys shows that model&apos;s parameters with 95% intervals and its residuals under the plot.</translation>
     </message>
     <message>
         <source>Остатки G - G расч. в зависимости от C</source>
@@ -427,6 +415,106 @@
     <message>
         <source>Точки и кривые моделей: %1</source>
         <translation>Points and curves of the models: %1</translation>
+    </message>
+    <message>
+        <source>Точки %1 нет: точек всего %2.</source>
+        <translation>There is no point %1: there are %2 points.</translation>
+    </message>
+    <message>
+        <source>Отчету нужны хотя бы две точки в расчете.</source>
+        <translation>The report needs at least two points in its fits.</translation>
+    </message>
+    <message>
+        <source>не в расчете</source>
+        <translation>not in the fits</translation>
+    </message>
+    <message>
+        <source>Стандартизованные остатки не определены: подгонка точная, на пределе или без степеней свободы.</source>
+        <translation>Standardised residuals are undefined: the fit is exact, at a limit or has no degrees of freedom.</translation>
+    </message>
+    <message>
+        <source>Выбросов (|станд. остаток| &gt; 2.5) нет.</source>
+        <translation>No outliers (|standardised residual| &gt; 2.5).</translation>
+    </message>
+    <message>
+        <source>Выбросы (|станд. остаток| &gt; 2.5): точки %1.</source>
+        <translation>Outliers (|standardised residual| &gt; 2.5): points %1.</translation>
+    </message>
+    <message>
+        <source>Точки %1 не в расчете отчета: их G расч. – по кривой, подогнанной без них.</source>
+        <translation>Points %1 are not in the report&apos;s fits: their G calc. is from the curve fitted without them.</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>невзвешенный нелинейный метод наименьших квадратов по G</source>
+        <translation>unweighted nonlinear least squares on G</translation>
+    </message>
+    <message>
+        <source>степеней свободы нет: интервалы не определены.</source>
+        <translation>no degrees of freedom: the intervals are undefined.</translation>
+    </message>
+    <message>
+        <source>степеней свободы %1, t(0.975; %1) = %2.</source>
+        <translation>%1 degrees of freedom, t(0.975; %1) = %2.</translation>
+    </message>
+    <message>
+        <source>Все модели подогнаны невзвешенным нелинейным методом наименьших квадратов по G, без начальных значений; ν = n − p – степени свободы, 95% интервал – значение ± t·стандартная ошибка.</source>
+        <translation>Every model is fitted by unweighted nonlinear least squares on G, without start values; ν = n − p is the degrees of freedom, the 95% interval the value ± t·standard error.</translation>
+    </message>
+    <message>
+        <source>Единица</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Станд. остаток</source>
+        <translation>Std. residual</translation>
+    </message>
+    <message>
+        <source>%1 – выброс</source>
+        <translation>%1 – outlier</translation>
+    </message>
+    <message>
+        <source>Стандартизованные остатки в зависимости от C</source>
+        <translation>Standardised residuals against C</translation>
+    </message>
+    <message>
+        <source>Модели изотерм подгоняются заново без точек, оставленных вне расчета…</source>
+        <translation>Fitting the isotherm models again without the points left out…</translation>
+    </message>
+    <message>
+        <source>точка %1 в расчете отчета; без галочки модели и оптимумы отчета подгоняются без нее</source>
+        <translation>point %1 in the report&apos;s fits; unticked, the report&apos;s optima and models are fitted without it</translation>
+    </message>
+    <message>
+        <source>точки вне расчета отчета</source>
+        <translation>points left out of the fits</translation>
+    </message>
+    <message>
+        <source>В расчете отчета %1, без точек %2.</source>
+        <translation>In the report&apos;s fits %1, without points %2.</translation>
+    </message>
+    <message>
+        <source>Единицы: %1.</source>
+        <translation>Units: %1.</translation>
+    </message>
+    <message>
+        <source>Точка, где он достигается, кривая выше</source>
+        <translation>Point where it is reached, the curve above</translation>
+    </message>
+    <message>
+        <source>Точка, где он достигается, кривая ниже</source>
+        <translation>Point where it is reached, the curve below</translation>
+    </message>
+    <message>
+        <source>№, в расчете отчета</source>
+        <translation>№, in the report's fits</translation>
+    </message>
+    <message>
+        <source>в расчете отчета</source>
+        <translation>in the report's fits</translation>
     </message>
 </context>
 <context>
@@ -738,6 +826,29 @@ Esc closes the window, F1 opens this help.</translation>
     <message>
         <source>справка</source>
         <translation>help</translation>
+    </message>
+</context>
+<context>
+    <name>sorbix::UnitsEditor</name>
+    <message>
+        <source>Единицы:</source>
+        <translation>Units:</translation>
+    </message>
+    <message>
+        <source>мг/л</source>
+        <translation>mg/L</translation>
+    </message>
+    <message>
+        <source>единица равновесной концентрации C; хранится до конца работы программы</source>
+        <translation>unit of the equilibrium concentration C; kept until the program ends</translation>
+    </message>
+    <message>
+        <source>мг/г</source>
+        <translation>mg/g</translation>
+    </message>
+    <message>
+        <source>единица адсорбции G; хранится до конца работы программы</source>
+        <translation>unit of the adsorption G; kept until the program ends</translation>
     </message>
 </context>
 </TS>

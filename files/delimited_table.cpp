@@ -210,6 +210,8 @@ void TakeHeader(DelimitedTable& table, const std::vector<Fields>& header) {
         return;
     table.unitsLine = header.size() >= 2 && IsUnitsLine(header.back());
     table.names = header[header.size() - (table.unitsLine ? 2 : 1)];
+    if (table.unitsLine)
+        table.units = header.back();
 }
 
 void FindNumericColumns(DelimitedTable& table) {

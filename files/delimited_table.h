@@ -22,6 +22,8 @@ struct DelimitedTable {
     std::size_t commentLines = 0; // lines that begin with "#", wherever they stand
     // One per column, from the header's names line; empty where it names none.
     std::vector<std::string> names;
+    // The units line's fields, one per column where there is one; none without it.
+    std::vector<std::string> units;
     // Every line from the first numeric row on (comments and blank lines left out), as its
     // fields: unquoted, without the spaces around them, a row shorter than the widest as it is.
     std::vector<std::vector<std::string>> rows;

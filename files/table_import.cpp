@@ -1,5 +1,6 @@
 #include "table_import.h"
 
+#include "column_units.h"
 #include "data_text.h"
 #include "errors.h"
 #include "state.h"
@@ -55,6 +56,8 @@ ImportedText Converted(const DelimitedTable& table, ColumnPair columns, const st
     ImportSummary summary{table.delimiter,        table.decimalSign,     table.headerLines,
                           table.unitsLine,        table.commentLines,    columns,
                           table.names[columns.c], table.names[columns.g]};
+    summary.cUnit = ColumnUnit(table, columns.c);
+    summary.gUnit = ColumnUnit(table, columns.g);
     std::string text;
     for (const std::vector<std::string>& row : table.rows) {
         const bool taken = std::max(columns.c, columns.g) < row.size() &&

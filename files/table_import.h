@@ -23,6 +23,8 @@ struct ImportSummary {
     std::string gName;
     std::size_t pairs = 0;
     std::size_t rowsLeftOut = 0; // rows whose C or G field is empty or not a number
+    std::string cUnit = {};      // as the header gives them (ColumnUnit); empty where it does not
+    std::string gUnit = {};
 };
 
 // The text for the data box that a file's text becomes.

@@ -292,7 +292,7 @@ void LanguageTest::errorBoxesSpeakTheLanguage() {
     MakeWindows(language);
     QStringList boxes;
     sorbix::SetErrorBoxPresenter([&](const QString& text) { boxes << text; });
-    sorbix::OpenDataFile(*Form1->Memo1, QStringLiteral("нет %2 файла.txt"));
+    sorbix::OpenDataFile(*Form1->Memo1, QStringLiteral("нет %2 файла.txt"), Form1->Units());
     Form1->Button1Click();
     sorbix::SetErrorBoxPresenter({});
     QCOMPARE(boxes, (QStringList{missingFile, emptyRun}));

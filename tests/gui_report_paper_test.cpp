@@ -5,6 +5,7 @@
 // Russian and English.
 #include "Sorbix_main.h"
 #include "Sorbix_report.h"
+#include "data_file_opening.h"
 #include "fit_report.h"
 #include "gui_program_checks.h"
 #include "gui_program_fixture.h"
@@ -21,10 +22,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -102,6 +105,7 @@ private slots:
     void cleanup();
 
     void unitsTypedOrImportedWriteEveryParametersUnit();
+    void unitsComeFromAFilesHeader();
     void leavingPointsOutRefitsTheReportAlone();
     void pointsLeftOutAreThoseOfTheDataWithout_data();
     void pointsLeftOutAreThoseOfTheDataWithout();
@@ -181,6 +185,32 @@ void ReportPaperTest::unitsTypedOrImportedWriteEveryParametersUnit() {
     QCOMPARE(editor->Concentration()->text(), QStringLiteral("ммоль/л"));
     QVERIFY(ModelsReady(window));
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("К = 24.0 ± 1.7 л/ммоль"));
+}
+
+// A table whose header names the units sets the session's; one that names none leaves them.
+void ReportPaperTest::unitsComeFromAFilesHeader() {
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const auto open = [&](const QString& name, const QString& text) {
+        QFile file(directory.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        sorbix::OpenDataFile(*Form1->Memo1, file.fileName(), Form1->Units());
+    };
+    open(QStringLiteral("с единицами.csv"),
+         QStringLiteral("Ce, мг/л;qe, мг/г\n0,01;0,52\n0,02;1,12\n0,04;1,55\n"));
+    QCOMPARE(Form1->Units().Current(),
+             (sorbix::Units{QStringLiteral("мг/л"), QStringLiteral("мг/г")}));
+    RunOnText(ExampleData);
+    TForm5* window = OpenReport();
+    QVERIFY(ModelsReady(window));
+    QVERIFY(window->Contents().heading.endsWith(QStringLiteral("Единицы: C – мг/л, G – мг/г.")));
+    QCOMPARE(window->findChild<sorbix::UnitsEditor*>()->Adsorption()->text(),
+             QStringLiteral("мг/г"));
+    QCOMPARE(window->Models()->Table()->item(0, 4)->text(), QStringLiteral("К = 24.0 ± 1.7 л/мг"));
+    open(QStringLiteral("без единиц.csv"), QStringLiteral("C;G\n1;2\n4;5\n"));
+    QCOMPARE(Form1->Units().Current().concentration, QStringLiteral("мг/л"));
 }
 
 // Unticking points refits the report's optima at once and its models without them; the run,
@@ -447,6 +477,23 @@ void ReportPaperTest::htmlCopyIsPlainRowsWithEveryNumberMarked() {
         }
     }
     QVERIFY(numbers > 200);
+    // Each part a block of rows: no row wider than its header, which leads the row captions.
+    static const QRegularExpression table(QStringLiteral("<table>\\n(.*?)</table>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rowCells(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression anyCell(QStringLiteral("<t[dh][ >]"));
+    int tables = 0;
+    for (auto tableMatch = table.globalMatch(html); tableMatch.hasNext(); ++tables) {
+        qsizetype width = -1;
+        for (auto rows = rowCells.globalMatch(tableMatch.next().captured(1)); rows.hasNext();) {
+            const QString row = rows.next().captured(1);
+            const qsizetype cells = row.count(anyCell);
+            if (width < 0)
+                width = cells;
+            QVERIFY2(row.startsWith(QStringLiteral("<th")) && cells <= width, qPrintable(row));
+        }
+    }
+    QCOMPARE(tables, window->Contents().sections.size());
     // The residuals: six cells a row, every one a number but the word of a point left out.
     const QString residuals = html.section(QStringLiteral("<h3>Остатки модели"), 1)
                                   .section(QStringLiteral("</table>"), 0, 0);

@@ -62,14 +62,13 @@ ReportSection FitQualitySection(const FitReport& report) {
             {}};
 }
 
-// A row for each point where the criterion is reached, numbered from 1 as the lines of the data
-// box, its number in a cell of its own.
+// A row for each point where the criterion is reached, under it: the point's number, from 1 as
+// the lines of the data box, in a cell of its own.
 QList<QStringList> ExtremeRows(const std::vector<report::Extreme>& extremes) {
     QList<QStringList> rows;
     for (const report::Extreme& extreme : extremes)
-        rows << QStringList{extreme.above
-                                ? ReportTexts::tr("Точка, где он достигается, кривая выше")
-                                : ReportTexts::tr("Точка, где он достигается, кривая ниже"),
+        rows << QStringList{extreme.above ? ReportTexts::tr("Кривая выше точки")
+                                          : ReportTexts::tr("Кривая ниже точки"),
                             QString::number(extreme.index + 1)};
     return rows;
 }

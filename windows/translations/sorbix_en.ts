@@ -493,20 +493,20 @@
         <translation>Units: %1.</translation>
     </message>
     <message>
-        <source>Точка, где он достигается, кривая выше</source>
-        <translation>Point where it is reached, the curve above</translation>
-    </message>
-    <message>
-        <source>Точка, где он достигается, кривая ниже</source>
-        <translation>Point where it is reached, the curve below</translation>
-    </message>
-    <message>
         <source>№, в расчете отчета</source>
-        <translation>№, in the report's fits</translation>
+        <translation>№, in the report&apos;s fits</translation>
     </message>
     <message>
         <source>в расчете отчета</source>
-        <translation>in the report's fits</translation>
+        <translation>in the report&apos;s fits</translation>
+    </message>
+    <message>
+        <source>Кривая выше точки</source>
+        <translation>Curve above point</translation>
+    </message>
+    <message>
+        <source>Кривая ниже точки</source>
+        <translation>Curve below point</translation>
     </message>
 </context>
 <context>

@@ -228,7 +228,7 @@ void ReportPaperTest::leavingPointsOutRefitsTheReportAlone() {
     QTest::keyClick(third, Qt::Key_Space);
     QCOMPARE(window->Contents().heading,
              QStringLiteral("Отчет по последнему расчету. Точек: 10. В расчете отчета 9, без "
-                            "точек 3."));
+                            "точки 3."));
     // The optimum of the points kept, to the last digit: that of the data without the third.
     const FitReportInput input = InputOf(ExampleData);
     const sorbix::report::FitReport without =
@@ -257,7 +257,7 @@ void ReportPaperTest::leavingPointsOutRefitsTheReportAlone() {
     QVERIFY(residuals);
     QCOMPARE(residuals->table.rows.size(), 10);
     QCOMPARE(residuals->table.rows[2].last(), QStringLiteral("не в расчете"));
-    QVERIFY(residuals->note.contains(QStringLiteral("Точки 3 не в расчете отчета")));
+    QVERIFY(residuals->note.contains(QStringLiteral("Точка 3 не в расчете отчета: ее G расч.")));
     QCOMPARE(window->Models()->Plot()->Figure().points.size(), 9);
     QCOMPARE(window->Models()->Plot()->Figure().asidePoints, (QList<QPointF>{{0.04, 1.55}}));
 
@@ -284,15 +284,19 @@ void ReportPaperTest::leavingPointsOutRefitsTheReportAlone() {
 void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout_data() {
     QTest::addColumn<QList<int>>("unticked"); // in this order, numbered from 1
     QTest::addColumn<QList<int>>("ticked");   // then ticked again
-    QTest::addColumn<QString>("without");     // what the heading names
+    QTest::addColumn<QString>("without");     // the points left out, in order
+    QTest::addColumn<QString>("words");       // what the heading says of them
 
-    QTest::newRow("one") << QList<int>{3} << QList<int>{} << QStringLiteral("3");
+    QTest::newRow("one") << QList<int>{3} << QList<int>{} << QStringLiteral("3")
+                         << QStringLiteral("без точки 3");
     QTest::newRow("two, named in order")
-        << QList<int>{7, 3} << QList<int>{} << QStringLiteral("3, 7");
+        << QList<int>{7, 3} << QList<int>{} << QStringLiteral("3, 7")
+        << QStringLiteral("без точек 3, 7");
     QTest::newRow("the first and the last")
-        << QList<int>{1, 10} << QList<int>{} << QStringLiteral("1, 10");
-    QTest::newRow("one ticked again")
-        << QList<int>{3, 7, 9} << QList<int>{7} << QStringLiteral("3, 9");
+        << QList<int>{1, 10} << QList<int>{} << QStringLiteral("1, 10")
+        << QStringLiteral("без точек 1, 10");
+    QTest::newRow("one ticked again") << QList<int>{3, 7, 9} << QList<int>{7}
+                                      << QStringLiteral("3, 9") << QStringLiteral("без точек 3, 9");
 }
 
 // The report's optima and models without the points unticked are those of the data without
@@ -301,6 +305,7 @@ void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout() {
     QFETCH(QList<int>, unticked);
     QFETCH(QList<int>, ticked);
     QFETCH(QString, without);
+    QFETCH(QString, words);
     RunOnText(ExampleData);
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
@@ -319,12 +324,10 @@ void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout() {
     for (auto number = numbers.rbegin(); number != numbers.rend(); ++number)
         lines.removeAt(number->toInt() - 1);
     const FitReportInput kept = InputOf(lines.join(QLatin1Char('\n')));
-    QCOMPARE(
-        window->Contents().heading,
-        QStringLiteral("Отчет по последнему расчету. Точек: 10. В расчете отчета %1, без точек "
-                       "%2.")
-            .arg(lines.size())
-            .arg(without));
+    QCOMPARE(window->Contents().heading,
+             QStringLiteral("Отчет по последнему расчету. Точек: 10. В расчете отчета %1, %2.")
+                 .arg(lines.size())
+                 .arg(words));
     const auto full = [](long double value) {
         return QString::fromStdString(sorbix::report::LongDoubleText(value, 17));
     };
@@ -371,9 +374,9 @@ void ReportPaperTest::theChoiceOfPointsIsForgottenWhenTheDataChange() {
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
     PointBox(window, 7)->click();
-    QVERIFY(window->Contents().heading.contains(QStringLiteral("без точек 7")));
+    QVERIFY(window->Contents().heading.contains(QStringLiteral("без точки 7")));
     RunOnText(ExampleData); // the same data again: still left out
-    QVERIFY(window->Contents().heading.contains(QStringLiteral("без точек 7")));
+    QVERIFY(window->Contents().heading.contains(QStringLiteral("без точки 7")));
     RunOnText(sorbix::testing::NoisyData);
     QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 30."));
     QVERIFY(ModelsReady(window));
@@ -402,7 +405,7 @@ void ReportPaperTest::outliersAreMarkedInColourAndWords() {
     const sorbix::ReportSection* residuals = Section(window->Contents(), part);
     QVERIFY(residuals);
     QVERIFY(
-        residuals->note.startsWith(QStringLiteral("Выбросы (|станд. остаток| > 2.5): точки 5.")));
+        residuals->note.startsWith(QStringLiteral("Выброс (|станд. остаток| > 2.5): точка 5.")));
     // In the copy the number alone, in a cell of its own.
     QVERIFY(!residuals->table.rows[4].last().contains(QStringLiteral("выброс")));
 }
@@ -421,12 +424,12 @@ void ReportPaperTest::inEnglish() {
         [&] { return PointBox(window, 2) && !PointBox(window, 2)->isChecked(); }, 60000));
     QCOMPARE(window->Contents().heading,
              QStringLiteral("Report on the last calculation. Points: 12. In the report's fits 11, "
-                            "without points 2. Units: C – mg/L, G – mg/g."));
+                            "without point 2. Units: C – mg/L, G – mg/g."));
     const QString text = sorbix::ReportText(window->Contents());
     // Eleven points kept: nine degrees of freedom for the monolayer, t as tables print it.
     QVERIFY(text.contains(QStringLiteral("G = Г·К·C/(1 + К·C); unweighted nonlinear least squares "
                                          "on G; 9 degrees of freedom, t(0.975; 9) = 2.262.")));
-    QVERIFY(text.contains(QStringLiteral("Points 2 are not in the report's fits")));
+    QVERIFY(text.contains(QStringLiteral("Point 2 is not in the report's fits")));
     QVERIFY(text.contains(QStringLiteral("\tUnit\t")));
     QVERIFY(text.contains(QStringLiteral("\tStd. residual\n")));
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]+"));

@@ -185,6 +185,15 @@ void ReportPaperTest::unitsTypedOrImportedWriteEveryParametersUnit() {
     QCOMPARE(editor->Concentration()->text(), QStringLiteral("ммоль/л"));
     QVERIFY(ModelsReady(window));
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("К = 24.0 ± 1.7 л/ммоль"));
+    // What is typed shows as typed, also where it looks like a tag.
+    Form1->Units().Set({QStringLiteral("<b>мкг</b>/л"), QStringLiteral("мг/г")});
+    QLabel* heading = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->text() == window->Contents().heading)
+            heading = label;
+    QVERIFY(heading);
+    QVERIFY(heading->text().endsWith(QStringLiteral("C – <b>мкг</b>/л, G – мг/г.")));
+    QCOMPARE(heading->textFormat(), Qt::PlainText);
 }
 
 // A table whose header names the units sets the session's; one that names none leaves them.

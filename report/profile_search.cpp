@@ -9,7 +9,6 @@
 namespace sorbix::report {
 namespace {
 
-constexpr long double Infinity = std::numeric_limits<long double>::infinity();
 constexpr long double Epsilon = std::numeric_limits<long double>::epsilon();
 // The local minima of a scan that are polished, the lowest first; more are rounding in flat
 // stretches rather than basins.

@@ -60,7 +60,7 @@ void OpenLargeFile(benchmark::State& bench) {
         Form1->Memo1->clear();
         QCoreApplication::processEvents();
         bench.ResumeTiming();
-        OpenDataFile(*Form1->Memo1, path);
+        OpenDataFile(*Form1->Memo1, path, Form1->Units());
     }
     bench.counters["refusals"] = refusals;
     SetErrorBoxPresenter({});

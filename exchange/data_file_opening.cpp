@@ -5,6 +5,7 @@
 #include "data_file.h"
 #include "error_box.h"
 #include "import_note.h"
+#include "session_units.h"
 #include "table_import.h"
 
 #include <QDir>
@@ -45,11 +46,21 @@ void ReplaceText(DataBox& box, const QString& text) {
     box.insertPlainText(text);
 }
 
+// Each unit the header gives; one it does not give stays as the session had it.
+void TakeUnits(const ImportSummary& table, SessionUnits& units) {
+    Units found = units.Current();
+    if (!table.cHeading.unit.empty())
+        found.concentration = QString::fromStdString(table.cHeading.unit);
+    if (!table.gHeading.unit.empty())
+        found.adsorption = QString::fromStdString(table.gHeading.unit);
+    units.Set(found);
+}
+
 } // namespace
 
 // Errors name the file as it was given; the dialog and the note, which say more about it,
 // by its name alone.
-void OpenDataFile(DataBox& box, const QString& path) {
+void OpenDataFile(DataBox& box, const QString& path, SessionUnits& units) {
     RunHandler([&] {
         const std::string name = QDir::toNativeSeparators(path).toStdString();
         const QString fileName = QFileInfo(path).fileName();
@@ -59,13 +70,15 @@ void OpenDataFile(DataBox& box, const QString& path) {
         if (!imported)
             return; // the user cancelled the choice of columns
         ReplaceText(box, QString::fromStdString(imported->text));
+        if (imported->table)
+            TakeUnits(*imported->table, units);
         ShowImportNote(box, ImportNoteText(fileName, imported->table), imported->table.has_value());
     });
 }
 
-void OpenCommandLineDataFile(DataBox& box, const QStringList& arguments) {
+void OpenCommandLineDataFile(DataBox& box, const QStringList& arguments, SessionUnits& units) {
     if (arguments.size() > 1)
-        OpenDataFile(box, arguments[1]);
+        OpenDataFile(box, arguments[1], units);
 }
 
 bool AcceptDataFileDrag(QDropEvent& event) {
@@ -75,7 +88,7 @@ bool AcceptDataFileDrag(QDropEvent& event) {
     return true;
 }
 
-bool DropDataFile(DataBox& box, QDropEvent& event) {
+bool DropDataFile(DataBox& box, QDropEvent& event, SessionUnits& units) {
     const std::optional<QString> file = DraggedFile(event);
     if (!file)
         return false;
@@ -83,13 +96,14 @@ bool DropDataFile(DataBox& box, QDropEvent& event) {
     // Opened once the drop has returned: a box shown inside the drop event would hold the drag
     // source until it is closed (on Windows, Explorer's drag loop; on X11 the source waits for
     // the drop's confirmation).
-    QTimer::singleShot(0, &box, [&box, path = *file] { OpenDataFile(box, path); });
+    QTimer::singleShot(0, &box, [&box, &units, path = *file] { OpenDataFile(box, path, units); });
     return true;
 }
 
-void OpenDataFilesDroppedOn(DataBox& box) {
-    box.TakeFileDrops(
-        {AcceptDataFileDrag, [&box](QDropEvent& event) { return DropDataFile(box, event); }});
+void OpenDataFilesDroppedOn(DataBox& box, SessionUnits& units) {
+    box.TakeFileDrops({AcceptDataFileDrag, [&box, &units](QDropEvent& event) {
+                           return DropDataFile(box, event, units);
+                       }});
 }
 
 } // namespace sorbix

@@ -77,18 +77,35 @@ std::optional<ColumnHeading> SymbolOverUnit(std::string_view heading) {
     return ColumnHeading{std::string(symbol), std::string(unit)};
 }
 
+// "мг/г", "%", "mmol g-1", "ppm", "mM": what reads as a unit after a name, so that the words of
+// "Концентрация, равновесная" or "Адсорбция (опыт 2)" stay part of the name.
+bool ReadsAsUnit(std::string_view text) {
+    constexpr std::size_t LongestUnit = 16;
+    constexpr std::size_t LongestPlainSymbol = 4; // "ppm", "kPa", "мМ"
+    const std::size_t length = CharacterCount(text);
+    if (length == 0 || length > LongestUnit)
+        return false;
+    const bool hasPower = std::adjacent_find(text.begin(), text.end(), [](char a, char b) {
+                              return a == '-' && b >= '0' && b <= '9';
+                          }) != text.end();
+    return text.find_first_of("/%") != std::string_view::npos ||
+           text.find("°") != std::string_view::npos || text.find("⁻") != std::string_view::npos ||
+           hasPower || (length <= LongestPlainSymbol && text.find(' ') == std::string_view::npos);
+}
+
 ColumnHeading NameAndUnit(std::string_view heading) {
     if (const std::optional<std::size_t> open = TrailingBracketsStart(heading)) {
         std::string_view name = Trimmed(heading.substr(0, *open));
         if (name.ends_with(',') || name.ends_with('/'))
             name = Trimmed(name.substr(0, name.size() - 1));
-        if (!name.empty())
-            return {std::string(name), std::string(Unbracketed(heading.substr(*open)))};
+        const std::string_view unit = Unbracketed(heading.substr(*open));
+        if (!name.empty() && ReadsAsUnit(unit))
+            return {std::string(name), std::string(unit)};
     }
     if (const std::size_t comma = heading.rfind(','); comma != std::string_view::npos) {
         const std::string_view name = Trimmed(heading.substr(0, comma));
         const std::string_view unit = Trimmed(heading.substr(comma + 1));
-        if (!name.empty() && !unit.empty())
+        if (!name.empty() && ReadsAsUnit(unit))
             return {std::string(name), std::string(unit)};
     }
     if (const std::optional<ColumnHeading> symbol = SymbolOverUnit(heading))

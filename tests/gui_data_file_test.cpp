@@ -76,7 +76,8 @@ QWidget* DropTarget(Way way) {
 // The second argument would show an error box if it were opened too.
 void Open(Way way, const QString& path) {
     if (way == Way::CommandLine) {
-        sorbix::OpenCommandLineDataFile(*Form1->Memo1, {"sorbix", path, "no such file.txt"});
+        sorbix::OpenCommandLineDataFile(*Form1->Memo1, {"sorbix", path, "no such file.txt"},
+                                        Form1->Units());
         return;
     }
     QMimeData data;
@@ -406,7 +407,7 @@ void DataFileTest::columnDialogSaysWhatItsControlsAre() {
 }
 
 void DataFileTest::commandLineWithoutFileOpensNothing() {
-    sorbix::OpenCommandLineDataFile(*Form1->Memo1, {"sorbix"});
+    sorbix::OpenCommandLineDataFile(*Form1->Memo1, {"sorbix"}, Form1->Units());
     QCOMPARE(program_.ErrorBoxes(), QStringList());
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
     QVERIFY(!Form1->Button1->isEnabled());

@@ -302,7 +302,7 @@ void LanguageTest::errorBoxesSpeakTheLanguage() {
     MakeWindows(language);
     QStringList boxes;
     sorbix::SetErrorBoxPresenter([&](const QString& text) { boxes << text; });
-    sorbix::OpenDataFile(*Form1->Memo1, QStringLiteral("нет %2 файла.txt"));
+    sorbix::OpenDataFile(*Form1->Memo1, QStringLiteral("нет %2 файла.txt"), Form1->Units());
     Form1->Button1Click();
     // Columns that the dialog may choose, with no row that holds numbers in both.
     sorbix::RunHandler([] {

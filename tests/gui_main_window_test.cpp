@@ -194,7 +194,7 @@ void MainWindowTest::tabWalksFromTheCalculateButtonWhenAFileWasGiven() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(ModelData.toUtf8());
     file.close();
-    sorbix::OpenCommandLineDataFile(*Form1->Memo1, {"sorbix", file.fileName()});
+    sorbix::OpenCommandLineDataFile(*Form1->Memo1, {"sorbix", file.fileName()}, Form1->Units());
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QCOMPARE(QApplication::focusWidget(), Form1->Button1);
 

@@ -5,6 +5,7 @@
 // Russian and English.
 #include "Sorbix_main.h"
 #include "Sorbix_report.h"
+#include "data_file_opening.h"
 #include "fit_report.h"
 #include "gui_program_checks.h"
 #include "gui_program_fixture.h"
@@ -21,10 +22,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -102,6 +105,7 @@ private slots:
     void cleanup();
 
     void unitsTypedOrImportedWriteEveryParametersUnit();
+    void unitsComeFromAFilesHeader();
     void leavingPointsOutRefitsTheReportAlone();
     void pointsLeftOutAreThoseOfTheDataWithout_data();
     void pointsLeftOutAreThoseOfTheDataWithout();
@@ -181,6 +185,41 @@ void ReportPaperTest::unitsTypedOrImportedWriteEveryParametersUnit() {
     QCOMPARE(editor->Concentration()->text(), QStringLiteral("ммоль/л"));
     QVERIFY(ModelsReady(window));
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("К = 24.0 ± 1.7 л/ммоль"));
+    // What is typed shows as typed, also where it looks like a tag.
+    Form1->Units().Set({QStringLiteral("<b>мкг</b>/л"), QStringLiteral("мг/г")});
+    QLabel* heading = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->text() == window->Contents().heading)
+            heading = label;
+    QVERIFY(heading);
+    QVERIFY(heading->text().endsWith(QStringLiteral("C – <b>мкг</b>/л, G – мг/г.")));
+    QCOMPARE(heading->textFormat(), Qt::PlainText);
+}
+
+// A table whose header names the units sets the session's; one that names none leaves them.
+void ReportPaperTest::unitsComeFromAFilesHeader() {
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const auto open = [&](const QString& name, const QString& text) {
+        QFile file(directory.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        sorbix::OpenDataFile(*Form1->Memo1, file.fileName(), Form1->Units());
+    };
+    open(QStringLiteral("с единицами.csv"),
+         QStringLiteral("Ce, мг/л;qe, мг/г\n0,01;0,52\n0,02;1,12\n0,04;1,55\n"));
+    QCOMPARE(Form1->Units().Current(),
+             (sorbix::Units{QStringLiteral("мг/л"), QStringLiteral("мг/г")}));
+    RunOnText(ExampleData);
+    TForm5* window = OpenReport();
+    QVERIFY(ModelsReady(window));
+    QVERIFY(window->Contents().heading.endsWith(QStringLiteral("Единицы: C – мг/л, G – мг/г.")));
+    QCOMPARE(window->findChild<sorbix::UnitsEditor*>()->Adsorption()->text(),
+             QStringLiteral("мг/г"));
+    QCOMPARE(window->Models()->Table()->item(0, 4)->text(), QStringLiteral("К = 24.0 ± 1.7 л/мг"));
+    open(QStringLiteral("без единиц.csv"), QStringLiteral("C;G\n1;2\n4;5\n"));
+    QCOMPARE(Form1->Units().Current().concentration, QStringLiteral("мг/л"));
 }
 
 // Unticking points refits the report's optima at once and its models without them; the run,
@@ -198,7 +237,7 @@ void ReportPaperTest::leavingPointsOutRefitsTheReportAlone() {
     QTest::keyClick(third, Qt::Key_Space);
     QCOMPARE(window->Contents().heading,
              QStringLiteral("Отчет по последнему расчету. Точек: 10. В расчете отчета 9, без "
-                            "точек 3."));
+                            "точки 3."));
     // The optimum of the points kept, to the last digit: that of the data without the third.
     const FitReportInput input = InputOf(ExampleData);
     const sorbix::report::FitReport without =
@@ -227,7 +266,7 @@ void ReportPaperTest::leavingPointsOutRefitsTheReportAlone() {
     QVERIFY(residuals);
     QCOMPARE(residuals->table.rows.size(), 10);
     QCOMPARE(residuals->table.rows[2].last(), QStringLiteral("не в расчете"));
-    QVERIFY(residuals->note.contains(QStringLiteral("Точки 3 не в расчете отчета")));
+    QVERIFY(residuals->note.contains(QStringLiteral("Точка 3 не в расчете отчета: ее G расч.")));
     QCOMPARE(window->Models()->Plot()->Figure().points.size(), 9);
     QCOMPARE(window->Models()->Plot()->Figure().asidePoints, (QList<QPointF>{{0.04, 1.55}}));
 
@@ -254,15 +293,19 @@ void ReportPaperTest::leavingPointsOutRefitsTheReportAlone() {
 void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout_data() {
     QTest::addColumn<QList<int>>("unticked"); // in this order, numbered from 1
     QTest::addColumn<QList<int>>("ticked");   // then ticked again
-    QTest::addColumn<QString>("without");     // what the heading names
+    QTest::addColumn<QString>("without");     // the points left out, in order
+    QTest::addColumn<QString>("words");       // what the heading says of them
 
-    QTest::newRow("one") << QList<int>{3} << QList<int>{} << QStringLiteral("3");
+    QTest::newRow("one") << QList<int>{3} << QList<int>{} << QStringLiteral("3")
+                         << QStringLiteral("без точки 3");
     QTest::newRow("two, named in order")
-        << QList<int>{7, 3} << QList<int>{} << QStringLiteral("3, 7");
+        << QList<int>{7, 3} << QList<int>{} << QStringLiteral("3, 7")
+        << QStringLiteral("без точек 3, 7");
     QTest::newRow("the first and the last")
-        << QList<int>{1, 10} << QList<int>{} << QStringLiteral("1, 10");
-    QTest::newRow("one ticked again")
-        << QList<int>{3, 7, 9} << QList<int>{7} << QStringLiteral("3, 9");
+        << QList<int>{1, 10} << QList<int>{} << QStringLiteral("1, 10")
+        << QStringLiteral("без точек 1, 10");
+    QTest::newRow("one ticked again") << QList<int>{3, 7, 9} << QList<int>{7}
+                                      << QStringLiteral("3, 9") << QStringLiteral("без точек 3, 9");
 }
 
 // The report's optima and models without the points unticked are those of the data without
@@ -271,6 +314,7 @@ void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout() {
     QFETCH(QList<int>, unticked);
     QFETCH(QList<int>, ticked);
     QFETCH(QString, without);
+    QFETCH(QString, words);
     RunOnText(ExampleData);
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
@@ -289,12 +333,10 @@ void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout() {
     for (auto number = numbers.rbegin(); number != numbers.rend(); ++number)
         lines.removeAt(number->toInt() - 1);
     const FitReportInput kept = InputOf(lines.join(QLatin1Char('\n')));
-    QCOMPARE(
-        window->Contents().heading,
-        QStringLiteral("Отчет по последнему расчету. Точек: 10. В расчете отчета %1, без точек "
-                       "%2.")
-            .arg(lines.size())
-            .arg(without));
+    QCOMPARE(window->Contents().heading,
+             QStringLiteral("Отчет по последнему расчету. Точек: 10. В расчете отчета %1, %2.")
+                 .arg(lines.size())
+                 .arg(words));
     const auto full = [](long double value) {
         return QString::fromStdString(sorbix::report::LongDoubleText(value, 17));
     };
@@ -341,9 +383,9 @@ void ReportPaperTest::theChoiceOfPointsIsForgottenWhenTheDataChange() {
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
     PointBox(window, 7)->click();
-    QVERIFY(window->Contents().heading.contains(QStringLiteral("без точек 7")));
+    QVERIFY(window->Contents().heading.contains(QStringLiteral("без точки 7")));
     RunOnText(ExampleData); // the same data again: still left out
-    QVERIFY(window->Contents().heading.contains(QStringLiteral("без точек 7")));
+    QVERIFY(window->Contents().heading.contains(QStringLiteral("без точки 7")));
     RunOnText(sorbix::testing::NoisyData);
     QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 30."));
     QVERIFY(ModelsReady(window));
@@ -372,7 +414,7 @@ void ReportPaperTest::outliersAreMarkedInColourAndWords() {
     const sorbix::ReportSection* residuals = Section(window->Contents(), part);
     QVERIFY(residuals);
     QVERIFY(
-        residuals->note.startsWith(QStringLiteral("Выбросы (|станд. остаток| > 2.5): точки 5.")));
+        residuals->note.startsWith(QStringLiteral("Выброс (|станд. остаток| > 2.5): точка 5.")));
     // In the copy the number alone, in a cell of its own.
     QVERIFY(!residuals->table.rows[4].last().contains(QStringLiteral("выброс")));
 }
@@ -391,12 +433,12 @@ void ReportPaperTest::inEnglish() {
         [&] { return PointBox(window, 2) && !PointBox(window, 2)->isChecked(); }, 60000));
     QCOMPARE(window->Contents().heading,
              QStringLiteral("Report on the last calculation. Points: 12. In the report's fits 11, "
-                            "without points 2. Units: C – mg/L, G – mg/g."));
+                            "without point 2. Units: C – mg/L, G – mg/g."));
     const QString text = sorbix::ReportText(window->Contents());
     // Eleven points kept: nine degrees of freedom for the monolayer, t as tables print it.
     QVERIFY(text.contains(QStringLiteral("G = Г·К·C/(1 + К·C); unweighted nonlinear least squares "
                                          "on G; 9 degrees of freedom, t(0.975; 9) = 2.262.")));
-    QVERIFY(text.contains(QStringLiteral("Points 2 are not in the report's fits")));
+    QVERIFY(text.contains(QStringLiteral("Point 2 is not in the report's fits")));
     QVERIFY(text.contains(QStringLiteral("\tUnit\t")));
     QVERIFY(text.contains(QStringLiteral("\tStd. residual\n")));
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]+"));
@@ -447,6 +489,23 @@ void ReportPaperTest::htmlCopyIsPlainRowsWithEveryNumberMarked() {
         }
     }
     QVERIFY(numbers > 200);
+    // Each part a block of rows: no row wider than its header, which leads the row captions.
+    static const QRegularExpression table(QStringLiteral("<table>\\n(.*?)</table>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rowCells(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression anyCell(QStringLiteral("<t[dh][ >]"));
+    int tables = 0;
+    for (auto tableMatch = table.globalMatch(html); tableMatch.hasNext(); ++tables) {
+        qsizetype width = -1;
+        for (auto rows = rowCells.globalMatch(tableMatch.next().captured(1)); rows.hasNext();) {
+            const QString row = rows.next().captured(1);
+            const qsizetype cells = row.count(anyCell);
+            if (width < 0)
+                width = cells;
+            QVERIFY2(row.startsWith(QStringLiteral("<th")) && cells <= width, qPrintable(row));
+        }
+    }
+    QCOMPARE(tables, window->Contents().sections.size());
     // The residuals: six cells a row, every one a number but the word of a point left out.
     const QString residuals = html.section(QStringLiteral("<h3>Остатки модели"), 1)
                                   .section(QStringLiteral("</table>"), 0, 0);

@@ -450,7 +450,12 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{"UnitsLine", "Ce;qe\n(мг/л);мг/г", {"Ce", "мг/л"}, {"qe", "мг/г"}},
         HeadingCase{"UnitsLineBeforeTheNamesOwn", "C, mg/l;G\n[мг/л];", {"C", "мг/л"}, {"G", ""}},
         HeadingCase{"NoNames", "", {"", ""}, {"", ""}},
-        HeadingCase{"NoUnits", "Концентрация;Адсорбция", {"Концентрация", ""}, {"Адсорбция", ""}}),
+        HeadingCase{"NoUnits", "Концентрация;Адсорбция", {"Концентрация", ""}, {"Адсорбция", ""}},
+        HeadingCase{"PercentAndPpm", "C, ppm;G (%)", {"C", "ppm"}, {"G", "%"}},
+        HeadingCase{"AWordIsNoUnit",
+                    "Концентрация, равновесная;Адсорбция (опыт 2)",
+                    {"Концентрация, равновесная", ""},
+                    {"Адсорбция (опыт 2)", ""}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ColumnRequest, IsTwoColumnsByNumberOrName) {

@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     sorbix::PrepareApplication(application, sorbix::SystemLanguage());
     const sorbix::ProgramWindows windows;
-    sorbix::OpenCommandLineDataFile(*Form1->Memo1, QCoreApplication::arguments());
+    sorbix::OpenCommandLineDataFile(*Form1->Memo1, QCoreApplication::arguments(), Form1->Units());
     return QApplication::exec();
 }

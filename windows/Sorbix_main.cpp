@@ -144,7 +144,7 @@ TForm1::TForm1(QWidget* parent)
            "синяя - по Чебышеву, зеленая - по квадратам отклонений"));
     Button1->setEnabled(false);
     setAcceptDrops(true);
-    sorbix::OpenDataFilesDroppedOn(*Memo1);
+    sorbix::OpenDataFilesDroppedOn(*Memo1, units_);
     CreateResultGrid();
     PlaceControls();
     SetTabOrder();
@@ -316,7 +316,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    sorbix::RunHandler([&] { sorbix::DropDataFile(*Memo1, *event); });
+    sorbix::RunHandler([&] { sorbix::DropDataFile(*Memo1, *event, units_); });
 }
 
 // Closing the main window ends the program with all its windows. While a run is in progress

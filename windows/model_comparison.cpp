@@ -43,14 +43,6 @@ QString Number(long double value) {
     return FigureText(value);
 }
 
-// Points numbered from 1, as the data box and the residual table number them.
-QString PointNumbers(const std::vector<int>& indexes) {
-    QStringList numbers;
-    for (const int index : indexes)
-        numbers << QString::number(index + 1);
-    return numbers.join(QStringLiteral(", "));
-}
-
 QString LimitTerms(const ModelFit& fit) {
     QStringList terms;
     for (const report::LimitTerm& term : fit.limit)
@@ -164,9 +156,15 @@ QString ResidualsNote(const std::vector<report::PointResidual>& points,
         !anyStandardised ? ReportTexts::tr("Стандартизованные остатки не определены: подгонка "
                                            "точная, на пределе или без степеней свободы.")
         : outliers.empty() ? ReportTexts::tr("Выбросов (|станд. остаток| > 2.5) нет.")
-                           : ReportTexts::tr("Выбросы (|станд. остаток| > 2.5): точки %1.")
-                                 .arg(PointNumbers(outliers));
-    if (!leftOut.empty())
+        : outliers.size() == 1 ? ReportTexts::tr("Выброс (|станд. остаток| > 2.5): точка %1.")
+                                     .arg(PointNumbers(outliers))
+                               : ReportTexts::tr("Выбросы (|станд. остаток| > 2.5): точки %1.")
+                                     .arg(PointNumbers(outliers));
+    if (leftOut.size() == 1)
+        note += QLatin1Char(' ') + ReportTexts::tr("Точка %1 не в расчете отчета: ее G расч. – "
+                                                   "по кривой, подогнанной без нее.")
+                                       .arg(PointNumbers(leftOut));
+    else if (!leftOut.empty())
         note += QLatin1Char(' ') + ReportTexts::tr("Точки %1 не в расчете отчета: их G расч. – "
                                                    "по кривой, подогнанной без них.")
                                        .arg(PointNumbers(leftOut));
@@ -174,6 +172,13 @@ QString ResidualsNote(const std::vector<report::PointResidual>& points,
 }
 
 } // namespace
+
+QString PointNumbers(const std::vector<int>& indexes) {
+    QStringList numbers;
+    for (const int index : indexes)
+        numbers << QString::number(index + 1);
+    return numbers.join(QStringLiteral(", "));
+}
 
 QString ModelName(const report::IsothermModel& model) {
     return QCoreApplication::translate(model.name.context, model.name.text);

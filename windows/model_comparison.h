@@ -13,6 +13,9 @@ namespace sorbix {
 
 // The isotherm models compared, in words and numbers, as the report shows and copies them.
 
+// Points (0-based) as the data box and the residual table number them, from 1: "3, 7".
+QString PointNumbers(const std::vector<int>& indexes);
+
 // A model's name for people, in the interface's language.
 QString ModelName(const report::IsothermModel& model);
 

@@ -62,6 +62,8 @@ QGridLayout* SectionGrid(const ReportSection& section, QWidget* parent, const Ro
 
 QLabel* WordsLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    // Units are typed by the user: "<мг>" is to show as it is, not as a tag.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
 }

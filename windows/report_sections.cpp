@@ -62,14 +62,13 @@ ReportSection FitQualitySection(const FitReport& report) {
             {}};
 }
 
-// A row for each point where the criterion is reached, numbered from 1 as the lines of the data
-// box, its number in a cell of its own.
+// A row for each point where the criterion is reached, under it: the point's number, from 1 as
+// the lines of the data box, in a cell of its own.
 QList<QStringList> ExtremeRows(const std::vector<report::Extreme>& extremes) {
     QList<QStringList> rows;
     for (const report::Extreme& extreme : extremes)
-        rows << QStringList{extreme.above
-                                ? ReportTexts::tr("Точка, где он достигается, кривая выше")
-                                : ReportTexts::tr("Точка, где он достигается, кривая ниже"),
+        rows << QStringList{extreme.above ? ReportTexts::tr("Кривая выше точки")
+                                          : ReportTexts::tr("Кривая ниже точки"),
                             QString::number(extreme.index + 1)};
     return rows;
 }
@@ -120,15 +119,15 @@ ReportSection MethodsSection(const FitReport& report, const QStringList& methodC
 QString Heading(const FitReport& report, const Units& units) {
     QString heading =
         ReportTexts::tr("Отчет по последнему расчету. Точек: %1.").arg(report.pointCount);
-    if (!report.leftOut.empty()) {
-        QStringList numbers;
-        for (const int index : report.leftOut)
-            numbers << QString::number(index + 1);
-        heading +=
-            QLatin1Char(' ') + ReportTexts::tr("В расчете отчета %1, без точек %2.")
-                                   .arg(report.pointCount - static_cast<int>(report.leftOut.size()))
-                                   .arg(numbers.join(QStringLiteral(", ")));
-    }
+    const int kept = report.pointCount - static_cast<int>(report.leftOut.size());
+    if (report.leftOut.size() == 1)
+        heading += QLatin1Char(' ') + ReportTexts::tr("В расчете отчета %1, без точки %2.")
+                                          .arg(kept)
+                                          .arg(PointNumbers(report.leftOut));
+    else if (!report.leftOut.empty())
+        heading += QLatin1Char(' ') + ReportTexts::tr("В расчете отчета %1, без точек %2.")
+                                          .arg(kept)
+                                          .arg(PointNumbers(report.leftOut));
     QStringList named;
     if (!units.concentration.isEmpty())
         named << QStringLiteral("C – ") + units.concentration;

@@ -501,20 +501,32 @@
         <translation>Units: %1.</translation>
     </message>
     <message>
-        <source>Точка, где он достигается, кривая выше</source>
-        <translation>Point where it is reached, the curve above</translation>
-    </message>
-    <message>
-        <source>Точка, где он достигается, кривая ниже</source>
-        <translation>Point where it is reached, the curve below</translation>
-    </message>
-    <message>
         <source>№, в расчете отчета</source>
-        <translation>№, in the report's fits</translation>
+        <translation>№, in the report&apos;s fits</translation>
     </message>
     <message>
         <source>в расчете отчета</source>
-        <translation>in the report's fits</translation>
+        <translation>in the report&apos;s fits</translation>
+    </message>
+    <message>
+        <source>Кривая выше точки</source>
+        <translation>Curve above point</translation>
+    </message>
+    <message>
+        <source>Кривая ниже точки</source>
+        <translation>Curve below point</translation>
+    </message>
+    <message>
+        <source>Выброс (|станд. остаток| &gt; 2.5): точка %1.</source>
+        <translation>Outlier (|standardised residual| &gt; 2.5): point %1.</translation>
+    </message>
+    <message>
+        <source>Точка %1 не в расчете отчета: ее G расч. – по кривой, подогнанной без нее.</source>
+        <translation>Point %1 is not in the report's fits: its G calc. is from the curve fitted without it.</translation>
+    </message>
+    <message>
+        <source>В расчете отчета %1, без точки %2.</source>
+        <translation>In the report's fits %1, without point %2.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,19 @@ bool Usable(std::span<const double> shape) {
     return largest >= SmallestShape;
 }
 
+// The scan's sums of squares along a row: each node's shape from the family's cheap form, which
+// says whether it could give one, else (or where it lost the shape) through ln φ.
+template <typename CheapShape>
+void ScanRowWith(const ShapeFamily& family, long double u1, std::span<const long double> u0,
+                 std::span<double> sse, CheapShape cheapShape) {
+    std::vector<double> shape(family.Data().Size());
+    for (std::size_t k = 0; k < u0.size(); ++k) {
+        if (!cheapShape(static_cast<double>(u0[k]), std::span<double>(shape)) || !Usable(shape))
+            ScanByLogShape(family, {u0[k], u1}, shape);
+        sse[k] = ProfileSse(shape, family.Data().relativeG);
+    }
+}
+
 // A cheap form's shape scaled by its largest value, and ln of that; the family's ln φ where
 // the cheap form lost the shape.
 double ScaledCheaply(const ShapeFamily& family, const Coordinates& u, std::span<double> shape) {
@@ -216,19 +229,16 @@ public:
         return std::log(largest);
     }
     // The same in the scan.
-    void ScanRow(long double, std::span<const long double> u0,
+    void ScanRow(long double u1, std::span<const long double> u0,
                  std::span<double> sse) const override {
-        std::vector<double> shape(data_.Size());
-        for (std::size_t k = 0; k < u0.size(); ++k) {
-            const double k0 = std::exp(static_cast<double>(u0[k]));
+        ScanRowWith(*this, u1, u0, sse, [this](double lnK, std::span<double> shape) {
+            const double k = std::exp(lnK);
             for (std::size_t i = 0; i < shape.size(); ++i) {
-                const double x = k0 * data_.cDouble[i];
+                const double x = k * data_.cDouble[i];
                 shape[i] = x / (1 + x);
             }
-            if (!Usable(shape))
-                ScanByLogShape(*this, {u0[k], 0}, shape);
-            sse[k] = ProfileSse(shape, data_.relativeG);
-        }
+            return true;
+        });
     }
 };
 
@@ -266,17 +276,14 @@ public:
         return ScaledCheaply(*this, u, out);
     }
     // The same in the scan.
-    void ScanRow(long double, std::span<const long double> u0,
+    void ScanRow(long double u1, std::span<const long double> u0,
                  std::span<double> sse) const override {
-        std::vector<double> shape(data_.Size());
-        for (std::size_t k = 0; k < u0.size(); ++k) {
-            const double k0 = std::exp(static_cast<double>(u0[k]));
+        ScanRowWith(*this, u1, u0, sse, [this](double lnK, std::span<double> shape) {
+            const double k = std::exp(lnK);
             for (std::size_t i = 0; i < shape.size(); ++i)
-                shape[i] = -std::expm1(-k0 * data_.cDouble[i]);
-            if (!Usable(shape))
-                ScanByLogShape(*this, {u0[k], 0}, shape);
-            sse[k] = ProfileSse(shape, data_.relativeG);
-        }
+                shape[i] = -std::expm1(-k * data_.cDouble[i]);
+            return true;
+        });
     }
 };
 
@@ -409,22 +416,17 @@ public:
         const double n = std::exp(static_cast<double>(u1));
         const double middle = MiddleLevel(data_);
         const std::vector<double> powers = RowPowers(data_, n, middle);
-        std::vector<double> shape(data_.Size());
-        for (std::size_t k = 0; k < u0.size(); ++k) {
-            const double scale = n * (static_cast<double>(u0[k]) + middle);
-            bool cheap = !powers.empty() && std::fabs(scale) < ExpLimit;
-            if (cheap) {
-                const double factor = std::exp(scale);
-                for (std::size_t i = 0; i < shape.size(); ++i) {
-                    const double x = factor * powers[i];
-                    shape[i] = x / (1 + x);
-                }
-                cheap = Usable(shape);
+        ScanRowWith(*this, u1, u0, sse, [&](double lnK, std::span<double> shape) {
+            const double scale = n * (lnK + middle);
+            if (powers.empty() || !(std::fabs(scale) < ExpLimit))
+                return false;
+            const double factor = std::exp(scale);
+            for (std::size_t i = 0; i < shape.size(); ++i) {
+                const double x = factor * powers[i];
+                shape[i] = x / (1 + x);
             }
-            if (!cheap)
-                ScanByLogShape(*this, {u0[k], u1}, shape);
-            sse[k] = ProfileSse(shape, data_.relativeG);
-        }
+            return true;
+        });
     }
 };
 
@@ -478,22 +480,16 @@ public:
         const double middle = MiddleLevel(data_);
         const double top = static_cast<double>(data_.levels.back());
         const std::vector<double> powers = RowPowers(data_, t, middle);
-        std::vector<double> shape(data_.Size());
-        for (std::size_t k = 0; k < u0.size(); ++k) {
-            const double lnK = static_cast<double>(u0[k]);
-            bool cheap = !powers.empty() && std::fabs(t * (lnK + middle)) < ExpLimit &&
-                         t * (lnK + top) < ExpLimit;
-            if (cheap) {
-                const double factor = std::exp(t * (lnK + middle));
-                for (std::size_t i = 0; i < shape.size(); ++i)
-                    shape[i] = data_.cDouble[i] * PowerOfOnePlus(factor * powers[i], -1 / t,
-                                                                 t * (lnK + data_.lnCDouble[i]));
-                cheap = Usable(shape);
-            }
-            if (!cheap)
-                ScanByLogShape(*this, {u0[k], u1}, shape);
-            sse[k] = ProfileSse(shape, data_.relativeG);
-        }
+        ScanRowWith(*this, u1, u0, sse, [&](double lnK, std::span<double> shape) {
+            if (powers.empty() || !(std::fabs(t * (lnK + middle)) < ExpLimit) ||
+                !(t * (lnK + top) < ExpLimit))
+                return false;
+            const double factor = std::exp(t * (lnK + middle));
+            for (std::size_t i = 0; i < shape.size(); ++i)
+                shape[i] = data_.cDouble[i] * PowerOfOnePlus(factor * powers[i], -1 / t,
+                                                             t * (lnK + data_.lnCDouble[i]));
+            return true;
+        });
     }
 };
 
@@ -544,21 +540,15 @@ public:
         const double middle = MiddleLevel(data_);
         const double top = static_cast<double>(data_.levels.back());
         const std::vector<double> powers = RowPowers(data_, g, middle);
-        std::vector<double> shape(data_.Size());
-        for (std::size_t k = 0; k < u0.size(); ++k) {
-            const double lnA = static_cast<double>(u0[k]);
-            bool cheap = !powers.empty() && std::fabs(lnA + g * middle) < ExpLimit &&
-                         lnA + g * top < ExpLimit;
-            if (cheap) {
-                const double factor = std::exp(lnA + g * middle);
-                for (std::size_t i = 0; i < shape.size(); ++i)
-                    shape[i] = data_.cDouble[i] / (1 + factor * powers[i]);
-                cheap = Usable(shape);
-            }
-            if (!cheap)
-                ScanByLogShape(*this, {u0[k], u1}, shape);
-            sse[k] = ProfileSse(shape, data_.relativeG);
-        }
+        ScanRowWith(*this, u1, u0, sse, [&](double lnA, std::span<double> shape) {
+            if (powers.empty() || !(std::fabs(lnA + g * middle) < ExpLimit) ||
+                !(lnA + g * top < ExpLimit))
+                return false;
+            const double factor = std::exp(lnA + g * middle);
+            for (std::size_t i = 0; i < shape.size(); ++i)
+                shape[i] = data_.cDouble[i] / (1 + factor * powers[i]);
+            return true;
+        });
     }
 };
 

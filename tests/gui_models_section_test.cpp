@@ -8,6 +8,7 @@
 #include "fit_report.h"
 #include "gui_program_checks.h"
 #include "gui_program_fixture.h"
+#include "gui_report_checks.h"
 #include "isotherm_plot.h"
 #include "language.h"
 #include "models_section.h"
@@ -35,11 +36,11 @@ using sorbix::report::FitReportInput;
 using sorbix::report::ModelFit;
 using sorbix::testing::AccessibleText;
 using sorbix::testing::NoisyData;
+using sorbix::testing::OpenReport;
+using sorbix::testing::ReportExampleData;
 using sorbix::testing::RunOnText;
+using sorbix::testing::Section;
 
-const QString ExampleData = QStringLiteral("0.01 0.52\n0.02 1.12\n0.04 1.55\n0.06 1.98\n"
-                                           "0.08 2.10\n0.10 2.35\n0.14 2.44\n0.18 2.69\n"
-                                           "0.24 2.71\n0.30 2.86\n");
 // On G = 2·C/(1 + C) to the last digit.
 const QString ExactData = QStringLiteral("1 1\n3 1.5\n7 1.75\n15 1.875\n31 1.9375\n63 1.96875\n");
 const QString FivePoints =
@@ -64,11 +65,6 @@ QString Six(long double value) {
     return QString::fromStdString(sorbix::report::LongDoubleText(value, 6));
 }
 
-TForm5* OpenReport() {
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-    return Form1->ReportWindow();
-}
-
 bool ModelsReady(TForm5* window) {
     return QTest::qWaitFor([window] { return window->Models()->Ready(); }, 60000);
 }
@@ -84,13 +80,6 @@ QLabel* Verdict(TForm5* window) {
     const QList<QLabel*> labels =
         window->Models()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     return labels.value(1);
-}
-
-const sorbix::ReportSection* Section(const sorbix::ReportContents& contents, const QString& title) {
-    for (const sorbix::ReportSection& section : contents.sections)
-        if (section.title == title)
-            return &section;
-    return nullptr;
 }
 
 QStringList Titles(const sorbix::ReportContents& contents) {
@@ -189,7 +178,7 @@ void ModelsSectionTest::theRunShowsAtOnceAndTheModelsWhenFitted() {
 // The same figures as the engine gives on the GUI thread, to the last bit: a thread of the
 // window's own must count in the same extended precision.
 void ModelsSectionTest::sectionComesFirstAndRanksTheNineModelsWithTheirFigures() {
-    TForm5* window = ReportOfRunOn(ExampleData);
+    TForm5* window = ReportOfRunOn(ReportExampleData);
     QVERIFY(window);
     const QStringList titles = Titles(window->Contents());
     QCOMPARE(titles.mid(0, 4),
@@ -204,7 +193,7 @@ void ModelsSectionTest::sectionComesFirstAndRanksTheNineModelsWithTheirFigures()
     QVERIFY(window->Models()->mapTo(window, QPoint(0, 0)).y() <
             squaresTitle->mapTo(window, QPoint(0, 0)).y());
 
-    const std::vector<ModelFit> fits = sorbix::report::CompareModels(InputOf(ExampleData));
+    const std::vector<ModelFit> fits = sorbix::report::CompareModels(InputOf(ReportExampleData));
     const std::vector<const ModelFit*> ranked = Ranked(fits);
     QCOMPARE(ranked.size(), std::size_t{9});
     sorbix::RowChoiceTable* table = window->Models()->Table();
@@ -255,11 +244,11 @@ void ModelsSectionTest::sentenceSaysWhatTheFiguresSay_data() {
     const auto russian = sorbix::Language::Russian;
     const auto english = sorbix::Language::English;
     QTest::newRow("a clear winner")
-        << russian << ExampleData
+        << russian << ReportExampleData
         << QStringLiteral("Лучше всего данные поддерживают модель «Ленгмюр (мономолекулярный "
                           "слой)» (вес Акаике 0.76); у остальных ΔAICc не меньше 2.");
     QTest::newRow("a clear winner in English")
-        << english << ExampleData
+        << english << ReportExampleData
         << QStringLiteral("The data support “Langmuir (monolayer)” best (Akaike weight 0.76); "
                           "every other model has ΔAICc of 2 or more.");
     QTest::newRow("an equivalent")
@@ -324,7 +313,7 @@ void ModelsSectionTest::sentenceSaysWhatTheFiguresSay() {
 }
 
 void ModelsSectionTest::everyCellIsReadOutByWhatItShows() {
-    TForm5* window = ReportOfRunOn(ExampleData);
+    TForm5* window = ReportOfRunOn(ReportExampleData);
     QVERIFY(window);
     sorbix::RowChoiceTable* table = window->Models()->Table();
     for (int row = 0; row < table->rowCount(); ++row)
@@ -353,7 +342,7 @@ void ModelsSectionTest::everyCellIsReadOutByWhatItShows() {
 // The arrow keys and a click choose a model; its parameters with their intervals and its
 // residuals show below, and go with the copy.
 void ModelsSectionTest::choosingAModelShowsItsParametersAndResiduals() {
-    TForm5* window = ReportOfRunOn(ExampleData);
+    TForm5* window = ReportOfRunOn(ReportExampleData);
     QVERIFY(window);
     sorbix::ModelsSection* models = window->Models();
     sorbix::RowChoiceTable* table = models->Table();
@@ -384,7 +373,7 @@ void ModelsSectionTest::choosingAModelShowsItsParametersAndResiduals() {
     QCOMPARE(valueOf("n", "Значение", sipsParameters), QStringLiteral("1.083"));
     QCOMPARE(valueOf("n", "до", sipsParameters), QStringLiteral("1.300"));
     QCOMPARE(valueOf("1", "G расч.", QStringLiteral("Остатки модели «Сипс»")),
-             Six(sorbix::report::CompareModels(InputOf(ExampleData))[5].fitted[0]));
+             Six(sorbix::report::CompareModels(InputOf(ReportExampleData))[5].fitted[0]));
     QVERIFY(Section(window->Contents(), QStringLiteral("Остатки модели «Сипс»")));
     QVERIFY(!Section(window->Contents(), langmuirResiduals));
 
@@ -457,7 +446,7 @@ void ModelsSectionTest::plotDrawsTheTickedModels() {
 // What the user chose and ticked stays for the next run; the models of two runs in a row are
 // those of the second.
 void ModelsSectionTest::choicesStayFromRunToRunAndTheLatestRunWins() {
-    TForm5* window = ReportOfRunOn(ExampleData);
+    TForm5* window = ReportOfRunOn(ReportExampleData);
     QVERIFY(window);
     sorbix::ModelsSection* models = window->Models();
     QCOMPARE(models->DrawnModels(), QStringList{QStringLiteral("langmuir")});
@@ -485,7 +474,7 @@ void ModelsSectionTest::choicesStayFromRunToRunAndTheLatestRunWins() {
 }
 
 void ModelsSectionTest::copyHoldsTheModelsWithEveryNumberInACellOfItsOwn() {
-    TForm5* window = ReportOfRunOn(ExampleData);
+    TForm5* window = ReportOfRunOn(ReportExampleData);
     QVERIFY(window);
     QApplication::clipboard()->setText(QStringLiteral("untouched"));
     window->Models()->Table()->setFocus();
@@ -533,7 +522,7 @@ void ModelsSectionTest::backgroundFitsGiveOnlyTheLatestRequest() {
     {
         sorbix::BackgroundModels models(ready);
         models.Request(InputOf(NoisyData));
-        models.Request(InputOf(ExampleData));
+        models.Request(InputOf(ReportExampleData));
         QVERIFY(QTest::qWaitFor([&] { return !results.empty(); }, 60000));
         QCOMPARE(results, std::vector<std::size_t>{10});
 

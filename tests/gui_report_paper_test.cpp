@@ -9,6 +9,7 @@
 #include "fit_report.h"
 #include "gui_program_checks.h"
 #include "gui_program_fixture.h"
+#include "gui_report_checks.h"
 #include "isotherm_plot.h"
 #include "language.h"
 #include "model_comparison.h"
@@ -34,11 +35,11 @@ namespace {
 
 using sorbix::report::FitReportInput;
 using sorbix::testing::AccessibleText;
+using sorbix::testing::OpenReport;
+using sorbix::testing::ReportExampleData;
 using sorbix::testing::RunOnText;
+using sorbix::testing::Section;
 
-const QString ExampleData = QStringLiteral("0.01 0.52\n0.02 1.12\n0.04 1.55\n0.06 1.98\n"
-                                           "0.08 2.10\n0.10 2.35\n0.14 2.44\n0.18 2.69\n"
-                                           "0.24 2.71\n0.30 2.86\n");
 // Twelve points on G = 3·0.5·C/(1 + 0.5·C) with a little scatter, the fifth far off.
 const QString OutlierData = QStringLiteral(
     "1 1.004\n2 1.496\n3 1.804\n4 1.996\n5 2.543\n6 2.246\n7 2.337\n8 2.396\n9 2.459\n"
@@ -52,11 +53,6 @@ FitReportInput InputOf(const QString& text) {
         input.ads.push_back(numbers[1].toDouble());
     }
     return input;
-}
-
-TForm5* OpenReport() {
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-    return Form1->ReportWindow();
 }
 
 bool ModelsReady(TForm5* window) {
@@ -85,13 +81,6 @@ QStringList GridTexts() {
     for (const sorbix::Cell cell : sorbix::AllCells)
         texts << Form1->CellLabel(cell)->text();
     return texts;
-}
-
-const sorbix::ReportSection* Section(const sorbix::ReportContents& contents, const QString& title) {
-    for (const sorbix::ReportSection& section : contents.sections)
-        if (section.title == title)
-            return &section;
-    return nullptr;
 }
 
 } // namespace
@@ -136,7 +125,7 @@ void ReportPaperTest::cleanup() {
 // Typed in the window or set by an import, the units stay for the session and write the
 // heading, every parameter's unit, the captions of the monolayer's figures and the plot's axes.
 void ReportPaperTest::unitsTypedOrImportedWriteEveryParametersUnit() {
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
     auto* editor = window->findChild<sorbix::UnitsEditor*>();
@@ -178,7 +167,7 @@ void ReportPaperTest::unitsTypedOrImportedWriteEveryParametersUnit() {
     QCOMPARE(window->Models()->Plot()->Figure().yTitle, QStringLiteral("G, мг/г"));
 
     // Kept for the session: the next run and the window made again show them.
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     QVERIFY(window->Contents().heading.endsWith(QStringLiteral("Единицы: C – мг/л, G – мг/г.")));
     // Units the session takes from elsewhere show in the boxes and the report alike.
     Form1->Units().Set({QStringLiteral("ммоль/л"), QStringLiteral("ммоль/г")});
@@ -211,7 +200,7 @@ void ReportPaperTest::unitsComeFromAFilesHeader() {
          QStringLiteral("Ce, мг/л;qe, мг/г\n0,01;0,52\n0,02;1,12\n0,04;1,55\n"));
     QCOMPARE(Form1->Units().Current(),
              (sorbix::Units{QStringLiteral("мг/л"), QStringLiteral("мг/г")}));
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
     QVERIFY(window->Contents().heading.endsWith(QStringLiteral("Единицы: C – мг/л, G – мг/г.")));
@@ -225,7 +214,7 @@ void ReportPaperTest::unitsComeFromAFilesHeader() {
 // Unticking points refits the report's optima at once and its models without them; the run,
 // its grid and the graph keep every point, and the two last points stay in.
 void ReportPaperTest::leavingPointsOutRefitsTheReportAlone() {
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     const QStringList grid = GridTexts();
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
@@ -239,7 +228,7 @@ void ReportPaperTest::leavingPointsOutRefitsTheReportAlone() {
              QStringLiteral("Отчет по последнему расчету. Точек: 10. В расчете отчета 9, без "
                             "точки 3."));
     // The optimum of the points kept, to the last digit: that of the data without the third.
-    const FitReportInput input = InputOf(ExampleData);
+    const FitReportInput input = InputOf(ReportExampleData);
     const sorbix::report::FitReport without =
         sorbix::report::MakeFitReport(sorbix::report::WithoutPoints(input, {2}));
     const QString squares = QStringLiteral("Точный оптимум по квадратам отклонений");
@@ -315,7 +304,7 @@ void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout() {
     QFETCH(QList<int>, ticked);
     QFETCH(QString, without);
     QFETCH(QString, words);
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
     const auto toggle = [&](int number) {
@@ -328,7 +317,7 @@ void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout() {
     for (const int number : ticked)
         toggle(number);
 
-    QStringList lines = ExampleData.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = ReportExampleData.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList numbers = without.split(QStringLiteral(", "));
     for (auto number = numbers.rbegin(); number != numbers.rend(); ++number)
         lines.removeAt(number->toInt() - 1);
@@ -379,12 +368,12 @@ void ReportPaperTest::pointsLeftOutAreThoseOfTheDataWithout() {
 }
 
 void ReportPaperTest::theChoiceOfPointsIsForgottenWhenTheDataChange() {
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
     PointBox(window, 7)->click();
     QVERIFY(window->Contents().heading.contains(QStringLiteral("без точки 7")));
-    RunOnText(ExampleData); // the same data again: still left out
+    RunOnText(ReportExampleData); // the same data again: still left out
     QVERIFY(window->Contents().heading.contains(QStringLiteral("без точки 7")));
     RunOnText(sorbix::testing::NoisyData);
     QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 30."));
@@ -518,7 +507,7 @@ void ReportPaperTest::htmlCopyIsPlainRowsWithEveryNumberMarked() {
 
 // Anywhere in the report a double click takes the whole number under it.
 void ReportPaperTest::doubleClickSelectsAWholeNumber() {
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     TForm5* window = OpenReport();
     QVERIFY(ModelsReady(window));
     const QString part = QStringLiteral("Остатки модели «Ленгмюр (мономолекулярный слой)»");

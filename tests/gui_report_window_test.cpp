@@ -7,6 +7,7 @@
 #include "data_box.h"
 #include "error_box.h"
 #include "gui_program_checks.h"
+#include "gui_report_checks.h"
 #include "models_section.h"
 #include "report_copying.h"
 #include "residual_plot.h"
@@ -34,19 +35,13 @@ namespace {
 
 using sorbix::testing::AccessibleText;
 using sorbix::testing::NoisyData;
+using sorbix::testing::OpenReport;
+using sorbix::testing::ReportExampleData;
 using sorbix::testing::RunOnText;
-
-const QString ExampleData = QStringLiteral("0.01 0.52\n0.02 1.12\n0.04 1.55\n0.06 1.98\n"
-                                           "0.08 2.10\n0.10 2.35\n0.14 2.44\n0.18 2.69\n"
-                                           "0.24 2.71\n0.30 2.86\n");
+using sorbix::testing::Section;
 
 const QString SquaresTitle = QStringLiteral("Точный оптимум по квадратам отклонений");
 const QString MethodsTitle = QStringLiteral("Сравнение методов с точными оптимумами");
-
-TForm5* OpenReport() {
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-    return Form1->ReportWindow();
-}
 
 // The models' section is fitted off the GUI thread; the rest of the report is there at once.
 bool ModelsFitted(TForm5* window) {
@@ -86,13 +81,6 @@ QStringList Headings(TForm5* window) {
     for (QLabel* label : window->findChildren<QLabel*>())
         texts << label->text();
     return texts;
-}
-
-const sorbix::ReportSection* Section(const sorbix::ReportContents& contents, const QString& title) {
-    for (const sorbix::ReportSection& section : contents.sections)
-        if (section.title == title)
-            return &section;
-    return nullptr;
 }
 
 } // namespace
@@ -177,7 +165,7 @@ void ReportWindowTest::beforeAnyRunTheWindowSaysThereIsNothingYet() {
 }
 
 void ReportWindowTest::afterARunEveryValueIsReadOutByWhatItShows() {
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     TForm5* window = OpenReport();
     QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -217,7 +205,7 @@ void ReportWindowTest::afterARunEveryValueIsReadOutByWhatItShows() {
 
 void ReportWindowTest::openWindowFollowsEachRunAndAHiddenOneCatchesUp() {
     TForm5* window = OpenReport();
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     QCOMPARE(window->Contents().heading, QStringLiteral("Отчет по последнему расчету. Точек: 10."));
     window->close();
     RunOnText(NoisyData);
@@ -228,7 +216,7 @@ void ReportWindowTest::openWindowFollowsEachRunAndAHiddenOneCatchesUp() {
 
 void ReportWindowTest::runEndingInAnErrorHasNoReport() {
     TForm5* window = OpenReport();
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     RunOnText(QStringLiteral("1 0.2\n2 x"));
     QCOMPARE(errorBoxes_.size(), 1);
     QCOMPARE(window->Contents().heading,
@@ -248,7 +236,7 @@ void ReportWindowTest::interruptedRunComparesOnlyTheMethodsItReached() {
 }
 
 void ReportWindowTest::copyPutsTheReportOnTheClipboardAsTextAndHtml() {
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     TForm5* window = OpenReport();
     QVERIFY(ModelsFitted(window));
     const auto ask = {
@@ -303,7 +291,7 @@ void ReportWindowTest::inEnglishTheReportHasNoRussianText() {
     windows_.emplace();
     TForm5* window = OpenReport();
     QStringList texts{window->windowTitle(), window->Contents().heading};
-    for (const QString& data : {ExampleData, QStringLiteral("1 0.4\n2 0.3\n4 0.2"),
+    for (const QString& data : {ReportExampleData, QStringLiteral("1 0.4\n2 0.3\n4 0.2"),
                                 QStringLiteral("1 0.3\n2 -0.1\n4 0.6"), NoisyData}) {
         RunOnText(data, data == NoisyData);
         if (window->Models()->isVisible())
@@ -414,7 +402,7 @@ void ReportWindowTest::helpSaysWhatTheWindowShowsAndHowToCopyIt() {
 // The styles mark a focused text box but not a scroll area: the report's own frame shows the
 // focus, in the highlight colour, and only while it has it.
 void ReportWindowTest::reportTextShowsAFocusFrameWhileFocused() {
-    RunOnText(ExampleData);
+    RunOnText(ReportExampleData);
     TForm5* report = OpenReport();
     QTRY_COMPARE(QApplication::activeWindow(), report);
     auto* area = report->findChild<QScrollArea*>();

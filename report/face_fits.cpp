@@ -11,15 +11,6 @@
 namespace sorbix::report {
 namespace {
 
-long double SumOfSquares(const FitData& data, const std::vector<long double>& fitted) {
-    long double sse = 0;
-    for (std::size_t i = 0; i < fitted.size(); ++i) {
-        const long double residual = data.g[i] - fitted[i];
-        sse += residual * residual;
-    }
-    return sse;
-}
-
 FaceFit FaceOf(FaceKind kind, const FitData& data, FittedCurve curve, int curveParameters) {
     std::vector<long double> fitted;
     for (const long double c : data.c)

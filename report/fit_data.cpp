@@ -34,4 +34,13 @@ long double ExactFitLevel(const FitData& data) {
     return data.Size() * level * level;
 }
 
+long double SumOfSquares(const FitData& data, const std::vector<long double>& fitted) {
+    long double sse = 0;
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        const long double residual = data.g[i] - fitted[i];
+        sse += residual * residual;
+    }
+    return sse;
+}
+
 } // namespace sorbix::report

@@ -36,4 +36,7 @@ inline constexpr long double DomainLog = 230.25850929940456840179914546843642L;
 // The sum of squares that counts as an exact fit: the points fitted to 1e-13 of the largest G.
 long double ExactFitLevel(const FitData& data);
 
+// Σ (G_i − Ĝ_i)² of fitted values Ĝ at the data's points.
+long double SumOfSquares(const FitData& data, const std::vector<long double>& fitted);
+
 } // namespace sorbix::report

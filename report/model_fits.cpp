@@ -14,15 +14,6 @@ constexpr long double InteriorMargin = 1e-12L;
 // Limits within this of each other tie.
 constexpr long double TieTolerance = 1e-9L;
 
-long double SumOfSquares(const FitData& data, const std::vector<long double>& fitted) {
-    long double sse = 0;
-    for (std::size_t i = 0; i < fitted.size(); ++i) {
-        const long double residual = data.g[i] - fitted[i];
-        sse += residual * residual;
-    }
-    return sse;
-}
-
 std::vector<long double> ValuesOf(const FittedCurve& curve, const FitData& data) {
     std::vector<long double> values;
     for (const long double c : data.c)

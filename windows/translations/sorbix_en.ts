@@ -758,12 +758,24 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
 <context>
     <name>WindowHelpTexts</name>
     <message>
-        <source>Отчет о подгонке по последнему расчету: насколько точно точки определяют Г и К (стандартные ошибки и 95% интервалы), качество подгонки, точные оптимумы по квадратам отклонений и по критерию Чебышева, сравнение с ними трех методов и остатки каждой точки (график и таблица). Отчет обновляется после каждого расчета.
+        <source>Отчет о подгонке по последнему расчету: сравнение девяти изотерм, подогнанных к глобальному оптимуму без начальных значений и упорядоченных по AICc; насколько точно точки определяют Г и К (стандартные ошибки и 95% интервалы), качество подгонки, точные оптимумы по квадратам отклонений и по критерию Чебышева, сравнение с ними трех методов и остатки каждой точки (график и таблица). Отчет обновляется после каждого расчета.
+
+Модели: галочка у названия рисует кривую модели на графике (клавиша пробел), строка, выбранная щелчком или стрелками, показывает параметры модели и ее остатки.
+
+Единицы C и G берутся из заголовка файла данных или вводятся в поля «Единицы» и хранятся до конца работы программы.
+
+Точки без расчета: снимите галочку «в расчете отчета» у точки в таблице остатков - оптимумы и сравнение моделей пересчитываются без нее. Расчет, таблица результатов и график по-прежнему используют все точки; выбор забывается при изменении данных.
 
 Копирование: кнопка «Копировать отчет», Ctrl+C или контекстное меню (правая кнопка мыши). Отчет копируется текстом с табуляциями и таблицами HTML: в электронную таблицу он вставляется по ячейкам, в текстовый редактор - таблицами.
 
 Esc закрывает окно, F1 открывает эту справку.</source>
-        <translation>The fit report of the last calculation: how well the points determine Г and К (standard errors and 95% intervals), the goodness of fit, the exact optima of the squared deviations and of the Chebyshev criterion, the three methods compared with them, and the residual of each point (plot and table). The report follows every calculation.
+        <translation>The fit report of the last calculation: nine isotherm models fitted to their global optimum without start values and ranked by AICc; how well the points determine Г and К (standard errors and 95% intervals), the goodness of fit, the exact optima of the squared deviations and of the Chebyshev criterion, the three methods compared with them, and the residual of each point (plot and table). The report follows every calculation.
+
+Models: the tick at a model's name draws its curve on the plot (Space key); the row chosen with a click or the arrow keys shows the model's parameters and its residuals.
+
+The units of C and G come from the data file's header, or are typed into the “Units” boxes, and are kept until the program ends.
+
+Leaving points out: untick “in the report's fits” at a point in the residual table, and the optima and the model comparison are fitted again without it. The calculation, the results grid and the graph still use every point; the choice is forgotten when the data change.
 
 To copy it: the “Copy report” button, Ctrl+C or the context menu (right mouse button). It is copied as tab-separated text and as HTML tables: it pastes into a spreadsheet cell by cell, and into a word processor as tables.
 

@@ -510,11 +510,23 @@
     </message>
     <message>
         <source>№, в расчете отчета</source>
-        <translation>№, in the report's fits</translation>
+        <translation>№, in the report&apos;s fits</translation>
     </message>
     <message>
         <source>в расчете отчета</source>
-        <translation>in the report's fits</translation>
+        <translation>in the report&apos;s fits</translation>
+    </message>
+    <message>
+        <source>95% доверительная полоса: %1</source>
+        <translation>95% confidence band: %1</translation>
+    </message>
+    <message>
+        <source>Нет полосы: %1 у предела</source>
+        <translation>No band: %1 at a limit</translation>
+    </message>
+    <message>
+        <source>Нет полосы: стандартные ошибки модели %1 не определены</source>
+        <translation>No band: the standard errors of %1 are undefined</translation>
     </message>
 </context>
 <context>
@@ -723,6 +735,173 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
         <source>Копировать отчет</source>
         <translation>Copy report</translation>
     </message>
+    <message>
+        <source>Рисунок…</source>
+        <translation>Figure…</translation>
+    </message>
+    <message>
+        <source>Открывает окно рисунка для статьи: точки, кривые моделей, оси и легенда</source>
+        <translation>Opens the figure window for a paper: the points, the models' curves, axes and legend</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Рисунок не удалось нарисовать</source>
+        <translation>The figure could not be drawn</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохраняется в файл «%1»: расширение имени должно быть .svg, .pdf или .png</source>
+        <translation>The figure is not saved to the file “%1”: the name must end in .svg, .pdf or .png</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save figure</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg);;Рисунок PDF (*.pdf);;Рисунок PNG (*.png)</source>
+        <translation>SVG figure (*.svg);;PDF figure (*.pdf);;PNG figure (*.png)</translation>
+    </message>
+    <message>
+        <source>Sorbix-рисунок.svg</source>
+        <translation>Sorbix-figure.svg</translation>
+    </message>
+    <message>
+        <source>Sorbix - рисунок</source>
+        <translation>Sorbix - figure</translation>
+    </message>
+    <message>
+        <source>рисунок</source>
+        <translation>figure</translation>
+    </message>
+    <message>
+        <source>Рисунок так, как он сохраняется и копируется</source>
+        <translation>The figure as it is saved and copied</translation>
+    </message>
+    <message>
+        <source>Нечего рисовать: расчета еще не было.</source>
+        <translation>Nothing to draw: there has been no run yet.</translation>
+    </message>
+    <message>
+        <source>95% доверительная полоса</source>
+        <translation>95% confidence band</translation>
+    </message>
+    <message>
+        <source>Поточечная 95% доверительная полоса средней кривой модели, выбранной в отчете (дельта-метод)</source>
+        <translation>The pointwise 95% confidence band of the mean curve of the model chosen in the report (delta method)</translation>
+    </message>
+    <message>
+        <source>Логарифмическая шкала C</source>
+        <translation>Logarithmic C scale</translation>
+    </message>
+    <message>
+        <source>Ось C в логарифмическом масштабе</source>
+        <translation>The C axis on a logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Логарифмическая шкала G</source>
+        <translation>Logarithmic G scale</translation>
+    </message>
+    <message>
+        <source>Ось G в логарифмическом масштабе</source>
+        <translation>The G axis on a logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Параметры и R² в легенде</source>
+        <translation>Parameters and R² in the legend</translation>
+    </message>
+    <message>
+        <source>Легенда называет у каждой кривой параметры модели и R²</source>
+        <translation>The legend gives each curve's model parameters and R²</translation>
+    </message>
+    <message>
+        <source>Подпись оси C:</source>
+        <translation>C axis title:</translation>
+    </message>
+    <message>
+        <source>Подпись горизонтальной оси; пустая - C с единицей сеанса</source>
+        <translation>The horizontal axis' title; empty: C with the session's unit</translation>
+    </message>
+    <message>
+        <source>Подпись оси G:</source>
+        <translation>G axis title:</translation>
+    </message>
+    <message>
+        <source>Подпись вертикальной оси; пустая - G с единицей сеанса</source>
+        <translation>The vertical axis' title; empty: G with the session's unit</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Сохраняет рисунок в файл SVG, PDF или PNG по расширению имени</source>
+        <translation>Saves the figure as an SVG, PDF or PNG file by the name's extension</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копирует рисунок в буфер обмена как изображение и как SVG</source>
+        <translation>Copies the figure to the clipboard as an image and as SVG</translation>
+    </message>
+    <message>
+        <source>Кривые моделей</source>
+        <translation>Model curves</translation>
+    </message>
+    <message>
+        <source>Модели, чьи кривые рисуются</source>
+        <translation>The models whose curves are drawn</translation>
+    </message>
+    <message>
+        <source>Кривая модели %1 на рисунке</source>
+        <translation>The curve of %1 in the figure</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Размер рисунка на бумаге и разрешение PNG</source>
+        <translation>The figure's size on paper and the PNG's resolution</translation>
+    </message>
+    <message>
+        <source>%1 рисунка в сантиметрах</source>
+        <translation>%1 of the figure in centimetres</translation>
+    </message>
+    <message>
+        <source>Ширина, см:</source>
+        <translation>Width, cm:</translation>
+    </message>
+    <message>
+        <source>Высота, см:</source>
+        <translation>Height, cm:</translation>
+    </message>
+    <message>
+        <source>Точек на дюйм:</source>
+        <translation>Dots per inch:</translation>
+    </message>
+    <message>
+        <source>Разрешение рисунка PNG и копии в буфере обмена</source>
+        <translation>The resolution of the PNG figure and of the clipboard's copy</translation>
+    </message>
+    <message>
+        <source>Нечего рисовать: расчет закончился ошибкой.</source>
+        <translation>Nothing to draw: the run ended in an error.</translation>
+    </message>
+    <message>
+        <source>Нечего рисовать: по точкам расчета модели не подгоняются.</source>
+        <translation>Nothing to draw: the models cannot be fitted to the run's points.</translation>
+    </message>
+    <message>
+        <source>Модели изотерм подгоняются…</source>
+        <translation>Fitting the isotherm models…</translation>
+    </message>
+    <message>
+        <source>95% доверительная полоса: %1</source>
+        <translation>95% confidence band: %1</translation>
+    </message>
 </context>
 <context>
     <name>TableImport</name>
@@ -814,21 +993,6 @@ Esc closes the window, F1 opens this help.</translation>
     </message>
 </context>
 <context>
-    <name>sorbix::WindowHelp</name>
-    <message>
-        <source>Справка об этом окне</source>
-        <translation>Help on this window</translation>
-    </message>
-    <message>
-        <source>Справка об этом окне (F1)</source>
-        <translation>Help on this window (F1)</translation>
-    </message>
-    <message>
-        <source>справка</source>
-        <translation>help</translation>
-    </message>
-</context>
-<context>
     <name>sorbix::UnitsEditor</name>
     <message>
         <source>Единицы:</source>
@@ -849,6 +1013,21 @@ Esc closes the window, F1 opens this help.</translation>
     <message>
         <source>единица адсорбции G; хранится до конца работы программы</source>
         <translation>unit of the adsorption G; kept until the program ends</translation>
+    </message>
+</context>
+<context>
+    <name>sorbix::WindowHelp</name>
+    <message>
+        <source>Справка об этом окне</source>
+        <translation>Help on this window</translation>
+    </message>
+    <message>
+        <source>Справка об этом окне (F1)</source>
+        <translation>Help on this window (F1)</translation>
+    </message>
+    <message>
+        <source>справка</source>
+        <translation>help</translation>
     </message>
 </context>
 </TS>

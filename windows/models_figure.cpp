@@ -47,7 +47,8 @@ std::vector<const ModelFit*> Drawn(const std::vector<ModelFit>& fits, const Figu
 void AddBand(FigureDescription& figure, const ModelFit& fit) {
     const QString name = ModelName(*fit.model);
     if (const std::optional<report::ConfidenceBand> band = report::ConfidenceBand::Of(fit)) {
-        figure.band = FigureBand{*band, ReportTexts::tr("95% доверительная полоса: %1").arg(name),
+        // Its tint names its curve: the model's name would make the legend wider than a column.
+        figure.band = FigureBand{*band, ReportTexts::tr("95% доверительная полоса"),
                                  CurveStyles().value(TablePlace(*fit.model)).color};
     } else if (!fit.limit.empty()) {
         figure.notes << ReportTexts::tr("Нет полосы: %1 у предела").arg(name);

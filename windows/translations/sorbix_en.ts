@@ -517,16 +517,16 @@
         <translation>in the report&apos;s fits</translation>
     </message>
     <message>
-        <source>95% доверительная полоса: %1</source>
-        <translation>95% confidence band: %1</translation>
-    </message>
-    <message>
         <source>Нет полосы: %1 у предела</source>
         <translation>No band: %1 at a limit</translation>
     </message>
     <message>
         <source>Нет полосы: стандартные ошибки модели %1 не определены</source>
         <translation>No band: the standard errors of %1 are undefined</translation>
+    </message>
+    <message>
+        <source>95% доверительная полоса</source>
+        <translation>95% confidence band</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     </message>
     <message>
         <source>Открывает окно рисунка для статьи: точки, кривые моделей, оси и легенда</source>
-        <translation>Opens the figure window for a paper: the points, the models' curves, axes and legend</translation>
+        <translation>Opens the figure window for a paper: the points, the models&apos; curves, axes and legend</translation>
     </message>
 </context>
 <context>
@@ -812,7 +812,7 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     </message>
     <message>
         <source>Легенда называет у каждой кривой параметры модели и R²</source>
-        <translation>The legend gives each curve's model parameters and R²</translation>
+        <translation>The legend gives each curve&apos;s model parameters and R²</translation>
     </message>
     <message>
         <source>Подпись оси C:</source>
@@ -820,7 +820,7 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     </message>
     <message>
         <source>Подпись горизонтальной оси; пустая - C с единицей сеанса</source>
-        <translation>The horizontal axis' title; empty: C with the session's unit</translation>
+        <translation>The horizontal axis&apos; title; empty: C with the session&apos;s unit</translation>
     </message>
     <message>
         <source>Подпись оси G:</source>
@@ -828,7 +828,7 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     </message>
     <message>
         <source>Подпись вертикальной оси; пустая - G с единицей сеанса</source>
-        <translation>The vertical axis' title; empty: G with the session's unit</translation>
+        <translation>The vertical axis&apos; title; empty: G with the session&apos;s unit</translation>
     </message>
     <message>
         <source>Сохранить…</source>
@@ -836,7 +836,7 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     </message>
     <message>
         <source>Сохраняет рисунок в файл SVG, PDF или PNG по расширению имени</source>
-        <translation>Saves the figure as an SVG, PDF or PNG file by the name's extension</translation>
+        <translation>Saves the figure as an SVG, PDF or PNG file by the name&apos;s extension</translation>
     </message>
     <message>
         <source>Копировать</source>
@@ -864,7 +864,7 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     </message>
     <message>
         <source>Размер рисунка на бумаге и разрешение PNG</source>
-        <translation>The figure's size on paper and the PNG's resolution</translation>
+        <translation>The figure&apos;s size on paper and the PNG&apos;s resolution</translation>
     </message>
     <message>
         <source>%1 рисунка в сантиметрах</source>
@@ -884,7 +884,7 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     </message>
     <message>
         <source>Разрешение рисунка PNG и копии в буфере обмена</source>
-        <translation>The resolution of the PNG figure and of the clipboard's copy</translation>
+        <translation>The resolution of the PNG figure and of the clipboard&apos;s copy</translation>
     </message>
     <message>
         <source>Нечего рисовать: расчет закончился ошибкой.</source>
@@ -892,7 +892,7 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
     </message>
     <message>
         <source>Нечего рисовать: по точкам расчета модели не подгоняются.</source>
-        <translation>Nothing to draw: the models cannot be fitted to the run's points.</translation>
+        <translation>Nothing to draw: the models cannot be fitted to the run&apos;s points.</translation>
     </message>
     <message>
         <source>Модели изотерм подгоняются…</source>

@@ -1,8 +1,9 @@
 # `sorbix --figure` as a script uses it: each case's exit status, the file written whole in its
 # format, and nothing written, nothing left behind and an old file kept where it fails. Run
-# without a display, as on a server.
+# without a display, as on a server (under an emulator, which may need one itself, with the
+# display it has).
 #   cmake -DPROGRAM=<command> -DDATA=<data file> -DWORK=<folder> [-DRSVG=<rsvg-convert>]
-#         -P figure_command.cmake
+#         [-DEMULATED=ON] -P figure_command.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/error.txt" "1 0.4\n2 x\n")
@@ -10,10 +11,14 @@ file(WRITE "${WORK}/kept.svg" "an older figure")
 file(MAKE_DIRECTORY "${WORK}/folder.svg")
 
 # figure(<name> <expected status> <message expected on standard error, or ""> <arguments>...)
+set(no_display --unset=DISPLAY --unset=WAYLAND_DISPLAY)
+if(EMULATED)
+    set(no_display "")
+endif()
 function(figure name expected message)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-                --unset=QT_QPA_PLATFORM ${PROGRAM} --figure ${ARGN}
+        COMMAND ${CMAKE_COMMAND} -E env ${no_display} --unset=QT_QPA_PLATFORM ${PROGRAM} --figure
+                ${ARGN}
         ERROR_VARIABLE errors
         RESULT_VARIABLE status
         TIMEOUT 120)

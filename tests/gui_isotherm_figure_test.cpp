@@ -98,6 +98,7 @@ private slots:
     void bandFillsBetweenItsEdgesWithinThePlot();
     void logAxesPlacePointsByTheirLogarithmsAndClipWhatIsNotAboveZero();
     void legendEntriesTakeALineEach();
+    void legendGoesWhereItHidesNoPoint();
     void curvesAreDrawnWhereTheyLieAndClippedToThePlot();
     void pointsAreMarkedWhereTheyLie();
     void figureKeepsItsProportionsAtPrintResolution();
@@ -372,12 +373,15 @@ void IsothermFigureTest::logAxesPlacePointsByTheirLogarithmsAndClipWhatIsNotAbov
     dropping.curves << sorbix::FigureCurve{FittedCurve{CurveKind::LineDrop, nullptr, {2, 1, 1}},
                                            QStringLiteral("drop"), sorbix::CurveStyles()[0]};
     const QImage with = Drawn(dropping, QSize(600, 400));
+    // The legend, grown by an entry, may have moved to another corner.
     const QRectF legend = Frame(dropping, with).legend.adjusted(-2, -2, 2, 2);
+    const QRectF before = frame.legend.adjusted(-2, -2, 2, 2);
     int right = 0;
     for (const QPoint& at : Changed(image, with)) {
-        QVERIFY2(frame.plot.adjusted(-1, -1, 1, 1).contains(at) || legend.contains(at),
+        const bool inLegend = legend.contains(at) || before.contains(at);
+        QVERIFY2(frame.plot.adjusted(-1, -1, 1, 1).contains(at) || inLegend,
                  qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
-        if (!legend.contains(at))
+        if (!inLegend)
             right = std::max(right, at.x());
     }
     QVERIFY2(std::abs(right - frame.ToDevice(1, 1).x()) < 4, qPrintable(QString::number(right)));
@@ -396,6 +400,24 @@ void IsothermFigureTest::legendEntriesTakeALineEach() {
     const double four = Frame(figure, image).legend.height();
     QVERIFY(three > one);
     QVERIFY(std::fabs((three - one) - 2 * (four - three)) < 0.01);
+}
+
+// Rising points leave the lower right corner free, falling ones another.
+void IsothermFigureTest::legendGoesWhereItHidesNoPoint() {
+    QImage image(600, 400, QImage::Format_RGB32);
+    FigureDescription rising = TenPoints();
+    FigureDescription falling = rising;
+    for (QPointF& point : falling.points)
+        point.setY(3.2 - point.y());
+    for (const FigureDescription& figure : {rising, falling}) {
+        const sorbix::FigureFrame frame = Frame(figure, image);
+        QVERIFY(frame.plot.contains(frame.legend));
+        for (const QPointF& point : figure.points)
+            QVERIFY(!frame.legend.contains(frame.ToDevice(point.x(), point.y())));
+    }
+    const sorbix::FigureFrame first = Frame(rising, image);
+    QVERIFY(first.legend.right() > first.plot.center().x());
+    QVERIFY(first.legend.bottom() > first.plot.center().y());
 }
 
 // The sizes are in points: at 300 dots per inch an image of the same size in inches holds the

@@ -288,7 +288,7 @@ void DrawSample(QPainter& painter, const LegendEntry& entry, const QRectF& room,
     }
 }
 
-QRectF LegendBox(const QPainter& painter, const QRectF& plot, const FigureDescription& figure) {
+QSizeF LegendSize(const QPainter& painter, const FigureDescription& figure) {
     const double pointSize = PointSize(painter);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double gap = Gap * pointSize;
@@ -299,9 +299,45 @@ QRectF LegendBox(const QPainter& painter, const QRectF& plot, const FigureDescri
             widest = std::max(widest, metrics.horizontalAdvance(line));
             ++lines;
         }
-    const QSizeF size(LegendSample * pointSize + 3 * gap + widest,
-                      lines * metrics.height() + 2 * gap);
-    return {plot.bottomRight() - QPointF(size.width(), size.height()) - QPointF(gap, gap), size};
+    return {LegendSample * pointSize + 3 * gap + widest, lines * metrics.height() + 2 * gap};
+}
+
+// How much of the figure a legend there would hide: the points under it, and the samples of
+// the curves.
+int Hidden(const FigureFrame& frame, const FigureDescription& figure, const QRectF& box) {
+    int hidden = 0;
+    for (const QPointF& point : AllPoints(figure))
+        hidden += box.contains(frame.ToDevice(point.x(), point.y())) ? HeadroomSamples : 0;
+    for (const FigureCurve& curve : figure.curves)
+        for (int i = 0; i <= HeadroomSamples; ++i) {
+            const double c = frame.x.ValueAt(static_cast<double>(i) / HeadroomSamples);
+            const double g = static_cast<double>(curve.curve.At(c));
+            hidden += box.contains(frame.ToDevice(c, g)) ? 1 : 0;
+        }
+    return hidden;
+}
+
+// The legend in the corner of the plot where it hides the least: the lower right one, where
+// a rising isotherm leaves room, unless another hides less.
+QRectF LegendBox(const QPainter& painter, const FigureFrame& frame,
+                 const FigureDescription& figure) {
+    const QSizeF size = LegendSize(painter, figure);
+    const double gap = Gap * PointSize(painter);
+    const QRectF inner = frame.plot.adjusted(gap, gap, -gap, -gap);
+    const QList<QPointF> corners{
+        inner.bottomRight() - QPointF(size.width(), size.height()),
+        QPointF(inner.left(), inner.top()),
+        QPointF(inner.right() - size.width(), inner.top()),
+        QPointF(inner.left(), inner.bottom() - size.height()),
+    };
+    QRectF best(corners.front(), size);
+    int least = Hidden(frame, figure, best);
+    for (const QPointF& corner : corners.mid(1))
+        if (const int hidden = Hidden(frame, figure, QRectF(corner, size)); hidden < least) {
+            least = hidden;
+            best = QRectF(corner, size);
+        }
+    return best;
 }
 
 void DrawLegend(QPainter& painter, const FigureFrame& frame, const FigureDescription& figure,
@@ -377,7 +413,7 @@ FigureFrame LayOutFigure(const QPainter& painter, const QRectF& area,
     const double right = metrics.horizontalAdvance(TickLabel(frame.x.high, frame.x)) / 2 + 2 * gap;
     const double bottom = tick + 3 * gap + 2 * metrics.height();
     frame.plot = area.adjusted(left, top, -right, -bottom);
-    frame.legend = LegendBox(painter, frame.plot, figure);
+    frame.legend = LegendBox(painter, frame, figure);
     return frame;
 }
 

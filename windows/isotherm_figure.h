@@ -62,7 +62,7 @@ struct FigureDescription {
 // below the least positive one.
 struct FigureFrame {
     QRectF plot;
-    QRectF legend; // in the plot's lower right corner
+    QRectF legend; // in the plot's corner where it hides least, the lower right one first
     AxisTicks x;
     AxisTicks y;
 
@@ -76,8 +76,8 @@ FigureFrame LayOutFigure(const QPainter& painter, const QRectF& area,
 // Draws the figure with the painter's font into `area` of whatever device the painter paints
 // on (a window, a picture, a page): on white, the curves clipped to the plot over its whole
 // width, the plot framed with round ticks on both axes, their labels and the axes' titles, the
-// points over them all (hollow those left aside), and a legend in the lower right corner. The
-// band lies under the curves; on a logarithmic axis what does not lie above 0 is left out, the
+// points over them all (hollow those left aside), and a legend in the corner where it hides least.
+// The band lies under the curves; on a logarithmic axis what does not lie above 0 is left out, the
 // band's lower edge running off the plot there. Sizes are set in points, so that the figure keeps
 // its proportions at any resolution.
 void DrawFigure(QPainter& painter, const QRectF& area, const FigureDescription& figure);

@@ -402,7 +402,8 @@ void IsothermFigureTest::legendEntriesTakeALineEach() {
     QVERIFY(std::fabs((three - one) - 2 * (four - three)) < 0.01);
 }
 
-// Rising points leave the lower right corner free, falling ones another.
+// Rising points leave the lower right corner free, falling ones another; points everywhere
+// leave none.
 void IsothermFigureTest::legendGoesWhereItHidesNoPoint() {
     QImage image(600, 400, QImage::Format_RGB32);
     FigureDescription rising = TenPoints();
@@ -418,6 +419,16 @@ void IsothermFigureTest::legendGoesWhereItHidesNoPoint() {
     const sorbix::FigureFrame first = Frame(rising, image);
     QVERIFY(first.legend.right() > first.plot.center().x());
     QVERIFY(first.legend.bottom() > first.plot.center().y());
+    // Points all over the plot: the legend stands beside it, the plot narrower.
+    FigureDescription everywhere = rising;
+    everywhere.points.clear();
+    for (int i = 0; i <= 50; ++i)
+        for (int j = 0; j <= 30; ++j)
+            everywhere.points << QPointF(0.1 * i, 0.1 * j);
+    const sorbix::FigureFrame beside = Frame(everywhere, image);
+    QVERIFY(!beside.plot.intersects(beside.legend));
+    QVERIFY(QRectF(image.rect()).contains(beside.legend));
+    QVERIFY(beside.plot.width() < first.plot.width());
 }
 
 // The sizes are in points: at 300 dots per inch an image of the same size in inches holds the

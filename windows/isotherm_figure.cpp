@@ -317,12 +317,15 @@ int Hidden(const FigureFrame& frame, const FigureDescription& figure, const QRec
     return hidden;
 }
 
-// The legend in the corner of the plot where it hides the least: the lower right one, where
-// a rising isotherm leaves room, unless another hides less.
-QRectF LegendBox(const QPainter& painter, const FigureFrame& frame,
-                 const FigureDescription& figure) {
-    const QSizeF size = LegendSize(painter, figure);
-    const double gap = Gap * PointSize(painter);
+struct LegendPlace {
+    QRectF box;
+    int hidden;
+};
+
+// The corner of the plot where the legend hides the least: the lower right one, where a rising
+// isotherm leaves room, unless another hides less.
+LegendPlace LegendInCorner(const QSizeF& size, double gap, const FigureFrame& frame,
+                           const FigureDescription& figure) {
     const QRectF inner = frame.plot.adjusted(gap, gap, -gap, -gap);
     const QList<QPointF> corners{
         inner.bottomRight() - QPointF(size.width(), size.height()),
@@ -330,13 +333,11 @@ QRectF LegendBox(const QPainter& painter, const FigureFrame& frame,
         QPointF(inner.right() - size.width(), inner.top()),
         QPointF(inner.left(), inner.bottom() - size.height()),
     };
-    QRectF best(corners.front(), size);
-    int least = Hidden(frame, figure, best);
+    LegendPlace best{QRectF(corners.front(), size),
+                     Hidden(frame, figure, QRectF(corners.front(), size))};
     for (const QPointF& corner : corners.mid(1))
-        if (const int hidden = Hidden(frame, figure, QRectF(corner, size)); hidden < least) {
-            least = hidden;
-            best = QRectF(corner, size);
-        }
+        if (const int hidden = Hidden(frame, figure, QRectF(corner, size)); hidden < best.hidden)
+            best = {QRectF(corner, size), hidden};
     return best;
 }
 
@@ -413,7 +414,16 @@ FigureFrame LayOutFigure(const QPainter& painter, const QRectF& area,
     const double right = metrics.horizontalAdvance(TickLabel(frame.x.high, frame.x)) / 2 + 2 * gap;
     const double bottom = tick + 3 * gap + 2 * metrics.height();
     frame.plot = area.adjusted(left, top, -right, -bottom);
-    frame.legend = LegendBox(painter, frame, figure);
+    const QSizeF size = LegendSize(painter, figure);
+    const LegendPlace corner = LegendInCorner(size, gap, frame, figure);
+    frame.legend = corner.box;
+    // A legend that would hide points or curves in every corner stands beside the plot, as long
+    // as that leaves the plot half its width.
+    const double narrower = frame.plot.width() - size.width() - gap;
+    if (corner.hidden > 0 && narrower >= frame.plot.width() / 2) {
+        frame.plot.setWidth(narrower);
+        frame.legend = QRectF(QPointF(area.right() - gap - size.width(), frame.plot.top()), size);
+    }
     return frame;
 }
 

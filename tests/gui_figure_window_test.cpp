@@ -10,6 +10,7 @@
 #include "gui_program_checks.h"
 #include "gui_program_fixture.h"
 #include "models_section.h"
+#include "row_choice_table.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -185,11 +186,23 @@ void FigureWindowTest::openedFromTheReportWithTheModelsDrawnThere() {
     QVERIFY(window->BandBox->text().contains(
         report->Models()->ChosenModel() == QStringLiteral("langmuir") ? QStringLiteral("Ленгмюр")
                                                                       : QString()));
-    // Opened again, the same window.
+    // Opened again, the same window, with the curves the report draws now.
     window->close();
+    sorbix::RowChoiceTable* table = report->Models()->Table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem* name = table->item(row, 1);
+        if (name->text() == QStringLiteral("Генри"))
+            name->setCheckState(Qt::Checked);
+        if (name->text().startsWith(QStringLiteral("Ленгмюр")))
+            name->setCheckState(Qt::Unchecked);
+    }
+    drawn = report->Models()->DrawnModels();
+    drawn.sort();
+    QVERIFY(drawn.contains(QStringLiteral("henry")) && !drawn.contains(QStringLiteral("langmuir")));
     QTest::mouseClick(report->Button2, Qt::LeftButton);
     QCOMPARE(report->FigureWindow(), window);
     QVERIFY(window->isVisible());
+    QCOMPARE(Ticked(*window), drawn);
 }
 
 void FigureWindowTest::followsEachRunWhileOpenAndSaysWhenThereIsNothingToDraw() {

@@ -225,8 +225,13 @@ void TForm6::StartFrom(const QStringList& drawn, const QString& chosen) {
 
 void TForm6::ShowFits(std::vector<ModelFit> fits) {
     fits_ = std::move(fits);
-    const QStringList ticked = startModels_ ? *startModels_ : sorbix::DefaultModels(fits_);
+    // The models the report draws or, the first time without them, the default ones; after
+    // that the boxes keep what the user ticked.
+    std::optional<QStringList> ticked = startModels_;
+    if (!ticked && !ticked_)
+        ticked = sorbix::DefaultModels(fits_);
     startModels_.reset();
+    ticked_ = true;
     if (bandModel_.isEmpty())
         for (const ModelFit& fit : fits_)
             if (fit.rank == 1)
@@ -235,8 +240,8 @@ void TForm6::ShowFits(std::vector<ModelFit> fits) {
         QCheckBox* box = ModelBoxes.at(Key(fit));
         const QSignalBlocker blocker(box);
         box->setEnabled(!fit.tooFewPoints);
-        if (ticked.contains(Key(fit)) || fit.tooFewPoints)
-            box->setChecked(ticked.contains(Key(fit)) && !fit.tooFewPoints);
+        if (ticked || fit.tooFewPoints)
+            box->setChecked(ticked && ticked->contains(Key(fit)) && !fit.tooFewPoints);
         if (Key(fit) == bandModel_) {
             const QString text =
                 tr("95% доверительная полоса: %1").arg(sorbix::ModelName(*fit.model));

@@ -85,6 +85,7 @@ private:
     std::optional<sorbix::report::FitReportInput> input_; // the points fitted, all of them
     sorbix::report::LeftOut leftOut_;
     std::optional<QStringList> startModels_; // from the report, until the fits come
+    bool ticked_ = false;                    // the boxes have been ticked once
     QString bandModel_;
     QString defaultXTitle_, defaultYTitle_;
     sorbix::PictureFileQuestion askFileName_;

@@ -165,8 +165,9 @@ void TForm5::KeepPoint(int point, bool kept) {
 }
 
 void TForm5::OpenFigure() {
+    // A window of the main window's, beside this one, so that it stays open when this closes.
     if (!figure_)
-        figure_ = new TForm6(units_, parentWidget());
+        figure_ = new TForm6(units_, parentWidget() ? parentWidget() : this);
     figure_->ShowRun(run_, leftOut_);
     if (models_->Ready())
         figure_->StartFrom(models_->DrawnModels(), models_->ChosenModel());

@@ -9,6 +9,7 @@
 #include "figure_preview.h"
 #include "gui_program_checks.h"
 #include "gui_program_fixture.h"
+#include "models_figure.h"
 #include "models_section.h"
 #include "row_choice_table.h"
 
@@ -148,6 +149,7 @@ private slots:
     void saveDialogWritesEachFormatAtTheChosenSize();
     void unknownExtensionIsRefusedAndLeavesNoFile();
     void copyPutsAnImageAndSvgOnTheClipboard();
+    void modelAtALimitHasItsLimitingCurveAndNoBand();
     void everyControlIsReadOutByWhatItShows_data();
     void everyControlIsReadOutByWhatItShows();
 
@@ -321,6 +323,29 @@ void FigureWindowTest::copyPutsAnImageAndSvgOnTheClipboard() {
     QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(945, 709));
     const SvgContents svg = ParsedSvg(data->data(QStringLiteral("image/svg+xml")));
     QCOMPARE(std::ranges::count_if(svg.paths, IsMarker), 11);
+}
+
+// On falling points the monolayer isotherm runs to a constant: the legend says so, and that it
+// has no band; the line through the origin has one.
+void FigureWindowTest::modelAtALimitHasItsLimitingCurveAndNoBand() {
+    const sorbix::report::FitReportInput input{{1, 2, 4, 8, 16}, {0.4, 0.3, 0.2, 0.15, 0.12}, {}};
+    const std::vector<sorbix::report::ModelFit> fits = sorbix::report::CompareModels(input);
+    sorbix::FigureChoice choice{{QStringLiteral("langmuir"), QStringLiteral("henry")},
+                                QStringLiteral("langmuir")};
+    sorbix::FigureDescription figure = sorbix::ModelsFigure(fits, input, {}, {}, choice);
+    QVERIFY(!figure.band);
+    QCOMPARE(figure.notes.size(), 1);
+    QVERIFY2(figure.notes[0].contains(QStringLiteral("у предела")), qPrintable(figure.notes[0]));
+    const auto langmuir = std::ranges::find_if(figure.curves, [](const sorbix::FigureCurve& curve) {
+        return curve.name.startsWith(QStringLiteral("Ленгмюр"));
+    });
+    QVERIFY(langmuir != figure.curves.end());
+    QVERIFY(langmuir->name.endsWith(QStringLiteral("предел")));
+    QCOMPARE(langmuir->curve.kind, sorbix::report::CurveKind::Constant);
+    choice.bandModel = QStringLiteral("henry");
+    figure = sorbix::ModelsFigure(fits, input, {}, {}, choice);
+    QVERIFY(figure.band);
+    QVERIFY(figure.notes.isEmpty());
 }
 
 void FigureWindowTest::everyControlIsReadOutByWhatItShows_data() {

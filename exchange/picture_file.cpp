@@ -13,10 +13,12 @@ namespace {
 // sentence, which says all that matters, as a sentence of its own. The sentence is the graph
 // window's, whose saving came first.
 std::string SaveFailureMessage(const QString& fileName, const QString& reason) {
+    // Marked apart from the call that translates it: lupdate does not see a text marked inside
+    // translate()'s own arguments, and the build would drop its translation.
+    static const char* const failure =
+        QT_TRANSLATE_NOOP("TForm2", "Не удалось сохранить рисунок в файл «%1»");
     QString message =
-        QCoreApplication::translate(
-            "TForm2", QT_TRANSLATE_NOOP("TForm2", "Не удалось сохранить рисунок в файл «%1»"))
-            .arg(QDir::toNativeSeparators(fileName));
+        QCoreApplication::translate("TForm2", failure).arg(QDir::toNativeSeparators(fileName));
     if (!reason.isEmpty())
         message += QStringLiteral(". ") + reason;
     return message.toStdString();

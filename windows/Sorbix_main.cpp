@@ -1,6 +1,7 @@
 #include "Sorbix_main.h"
 
 #include "Sorbix_about.h"
+#include "Sorbix_figure.h"
 #include "Sorbix_graf.h"
 #include "Sorbix_help.h"
 #include "Sorbix_little.h"
@@ -306,9 +307,14 @@ void TForm1::SelectLineOfDataError(const std::string& message) {
     }
 }
 
+// The figure window, opened from the report, follows the runs too, with the report's points
+// left out where they are of the same points.
 void TForm1::ShowReportIfOpen() {
     if (reportWindow_ && reportWindow_->isVisible())
         reportWindow_->ShowRun(lastRun_, MethodCaptions());
+    if (TForm6* figure = reportWindow_ ? reportWindow_->FigureWindow() : nullptr;
+        figure && figure->isVisible())
+        figure->ShowRun(lastRun_, reportWindow_->LeftOutFor(lastRun_));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

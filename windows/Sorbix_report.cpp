@@ -1,5 +1,6 @@
 #include "Sorbix_report.h"
 
+#include "Sorbix_figure.h"
 #include "background_models.h"
 #include "close_on_escape.h"
 #include "error_box.h"
@@ -8,9 +9,9 @@
 #include "models_section.h"
 #include "report_copying.h"
 #include "report_section_view.h"
+#include "units_editor.h"
 #include "window_help.h"
 #include "window_help_texts.h"
-#include "units_editor.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -58,16 +59,23 @@ TForm5::TForm5(sorbix::SessionUnits& units, QWidget* parent)
     scrollArea_->setWidget(MakeContents());
     Button1 = new QPushButton(tr("Копировать отчет"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(tr("Рисунок…"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setAccessibleDescription(
+        tr("Открывает окно рисунка для статьи: точки, кривые моделей, оси и легенда"));
     Help = new sorbix::WindowHelp(*this, sorbix::ReportWindowHelp());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Help->Button);
     buttons->addStretch(1);
+    buttons->addWidget(Button2);
     buttons->addWidget(Button1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scrollArea_);
     layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this,
             [this] { sorbix::RunHandler([this] { CopyReport(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { sorbix::RunHandler([this] { OpenFigure(); }); });
     sorbix::CloseOnEscape(*this);
     resize(OpeningSize(screen()));
 }
@@ -152,6 +160,26 @@ void TForm5::KeepPoint(int point, bool kept) {
     std::ranges::sort(leftOut_);
     ShowMonolayer();
     ShowModels();
+    if (figure_ && figure_->isVisible())
+        figure_->ShowRun(run_, leftOut_);
+}
+
+void TForm5::OpenFigure() {
+    // A window of the main window's, beside this one, so that it stays open when this closes.
+    if (!figure_)
+        figure_ = new TForm6(units_, parentWidget() ? parentWidget() : this);
+    figure_->ShowRun(run_, leftOut_);
+    if (models_->Ready())
+        figure_->StartFrom(models_->DrawnModels(), models_->ChosenModel());
+    figure_->ShowInFront();
+}
+
+sorbix::report::LeftOut TForm5::LeftOutFor(const sorbix::ReportedRun& run) const {
+    const auto* shown = std::get_if<sorbix::report::FitReportInput>(&run_);
+    const auto* input = std::get_if<sorbix::report::FitReportInput>(&run);
+    if (shown && input && shown->conc == input->conc && shown->ads == input->ads)
+        return leftOut_;
+    return {};
 }
 
 void TForm5::GatherContents() {
@@ -180,6 +208,8 @@ void TForm5::contextMenuEvent(QContextMenuEvent* event) {
             QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
         menu->addAction(tr("Копировать отчет") + QLatin1Char('\t') + shortcut, this,
                         [this] { sorbix::RunHandler([this] { CopyReport(); }); });
+        menu->addAction(tr("Рисунок…"), this,
+                        [this] { sorbix::RunHandler([this] { OpenFigure(); }); });
         menu->popup(event->globalPos());
     });
 }

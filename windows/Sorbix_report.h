@@ -8,6 +8,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class TForm6;
 
 namespace sorbix {
 class BackgroundModels;
@@ -40,10 +41,19 @@ public:
     sorbix::ModelsSection* Models() const { return models_; }
 
     QPushButton* Button1;     // "Копировать отчет"
+    QPushButton* Button2;     // "Рисунок…", the figure window
     sorbix::WindowHelp* Help; // what the window shows and how to copy it: F1 and its "?" button
 
     // Puts the report on the clipboard as tab-separated text and as HTML.
     void CopyReport() const;
+
+    // Opens the figure window on the run shown, with the models drawn here; it is made on
+    // first use.
+    void OpenFigure();
+    // The figure window; none until it is first opened.
+    TForm6* FigureWindow() const { return figure_; }
+    // The points the report's fits leave out, where the run has the points the report shows.
+    sorbix::report::LeftOut LeftOutFor(const sorbix::ReportedRun& run) const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -72,4 +82,5 @@ private:
     sorbix::report::LeftOut modelledLeftOut_;
     sorbix::ReportContents monolayerContents_;
     sorbix::ReportContents contents_;
+    TForm6* figure_ = nullptr;
 };

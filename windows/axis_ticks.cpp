@@ -14,6 +14,17 @@ int DecimalExponent(double x) {
     return static_cast<int>(std::floor(std::log10(x)));
 }
 
+// A power of ten or a multiple of it may fall a rounding short of its power.
+int RoundedDecimalExponent(double x) {
+    return DecimalExponent(std::fabs(x) * (1 + 1e-9));
+}
+
+// Up to two decades the axis has 1, 2 and 5 in each; over more, powers of ten only, and over
+// very many every few of them, so that the labels keep apart.
+constexpr int MostDecadesWithMultiples = 2;
+constexpr int MostLabelledDecades = 6;
+constexpr double Multiples[] = {1, 2, 5};
+
 // A round number near x: 1, 2, 5 or 10 times a power of ten, the nearest one when rounding,
 // else the least not below x.
 double NiceNumber(double x, bool round) {
@@ -47,6 +58,52 @@ AxisTicks NiceTicks(double low, double high, int wanted) {
     return ticks;
 }
 
+AxisTicks LogTicks(double low, double high) {
+    if (!(high > low * (1 + 1e-9))) { // one value: the round ones around it
+        low /= 2;
+        high *= 2;
+    }
+    const int lowExponent = RoundedDecimalExponent(low);
+    int highExponent = RoundedDecimalExponent(high);
+    if (std::pow(10.0, highExponent) < high * (1 - 1e-9))
+        ++highExponent;
+    const int decades = std::max(highExponent - lowExponent, 1);
+    AxisTicks ticks{0, 0, 0, {}, true};
+    if (decades <= MostDecadesWithMultiples) {
+        for (int exponent = lowExponent; exponent <= lowExponent + decades; ++exponent)
+            for (const double multiple : Multiples)
+                ticks.values << multiple * std::pow(10.0, exponent);
+        // From the last round value not above low to the first not below high.
+        const auto first = std::ranges::find_if(
+            ticks.values, [&](double value) { return value > low * (1 + 1e-9); });
+        ticks.values.erase(ticks.values.begin(), std::max(first - 1, ticks.values.begin()));
+        const auto past = std::ranges::find_if(
+            ticks.values, [&](double value) { return value >= high * (1 - 1e-9); });
+        if (past != ticks.values.end())
+            ticks.values.erase(past + 1, ticks.values.end());
+    } else {
+        const int stride = (decades + MostLabelledDecades - 1) / MostLabelledDecades;
+        const int last = lowExponent + (decades + stride - 1) / stride * stride;
+        for (int exponent = lowExponent; exponent <= last; exponent += stride)
+            ticks.values << std::pow(10.0, exponent);
+    }
+    ticks.low = ticks.values.front();
+    ticks.high = ticks.values.back();
+    return ticks;
+}
+
+double AxisTicks::Fraction(double value) const {
+    if (!logarithmic)
+        return (value - low) / (high - low);
+    if (!(value > 0))
+        return NAN;
+    return std::log(value / low) / std::log(high / low);
+}
+
+double AxisTicks::ValueAt(double fraction) const {
+    return logarithmic ? low * std::pow(high / low, fraction) : low + fraction * (high - low);
+}
+
 QString TimesPowerOfTen(int exponent) {
     static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
     QString text = exponent < 0 ? QStringLiteral("×10⁻") : QStringLiteral("×10");
@@ -58,10 +115,10 @@ QString TimesPowerOfTen(int exponent) {
 QString TickLabel(double value, const AxisTicks& ticks) {
     if (value == 0)
         return QStringLiteral("0");
-    const int stepExponent = DecimalExponent(ticks.step);
+    const int stepExponent =
+        ticks.logarithmic ? RoundedDecimalExponent(value) : DecimalExponent(ticks.step);
     if (stepExponent > LargestPlainExponent || stepExponent < SmallestPlainExponent) {
-        // A multiple of the step may fall a rounding short of its power of ten.
-        const int exponent = DecimalExponent(std::fabs(value) * (1 + 1e-9));
+        const int exponent = RoundedDecimalExponent(value);
         const double mantissa = value / std::pow(10.0, exponent);
         const int decimals = std::clamp(exponent - stepExponent, 0, 15);
         QString text = QString::number(mantissa, 'f', decimals);

@@ -3,6 +3,7 @@
 #include "error_box.h"
 #include "isotherm_plot.h"
 #include "model_comparison.h"
+#include "models_figure.h"
 #include "parameter_units.h"
 #include "report_numbers.h"
 #include "report_section_view.h"
@@ -33,12 +34,6 @@ QString Key(const ModelFit& fit) {
     return QString::fromUtf8(fit.model->key);
 }
 
-// The model's place in the table of models, which gives its curve's look.
-int TablePlace(const report::IsothermModel& model) {
-    const auto& models = report::IsothermModels();
-    return static_cast<int>(&model - models.data());
-}
-
 QStringList Header() {
     QStringList header{ReportTexts::tr("Ранг"), ReportTexts::tr("Модель"),
                        ReportTexts::tr("Формула"), ReportTexts::tr("Параметры")};
@@ -62,19 +57,10 @@ QTableWidgetItem* TableCell(const QString& text, const QString& model, const QSt
     return item;
 }
 
-QString CurveName(const ModelFit& fit) {
-    return fit.limit.empty() ? ModelName(*fit.model)
-                             : ReportTexts::tr("%1, предел").arg(ModelName(*fit.model));
-}
-
 QString Hint() {
     return ReportTexts::tr("Галочка у названия рисует кривую модели на графике ниже (клавиша "
                            "пробел); строка, выбранная щелчком или стрелками, показывает под "
                            "графиком параметры модели с 95% интервалами и ее остатки.");
-}
-
-QString AxisTitle(const char* letter, const QString& unit) {
-    return unit.isEmpty() ? Letters(letter) : Letters(letter) + QStringLiteral(", ") + unit;
 }
 
 void AddResidualPlot(QVBoxLayout& layout, const ModelFit& fit, const report::FitReportInput& input,
@@ -223,7 +209,7 @@ bool ModelsSection::Ticked(const ModelFit& fit) const {
         return false;
     if (tickedKeys_)
         return tickedKeys_->contains(Key(fit));
-    return fit.rank == 1 || Key(fit) == QStringLiteral("langmuir");
+    return DrawnByDefault(fit);
 }
 
 int ModelsSection::KeptCount() const {
@@ -318,31 +304,18 @@ QCheckBox* ModelsSection::PointBox(int row, const QString& caption, bool lastTwo
 }
 
 void ModelsSection::DrawTicked() {
-    FigureDescription figure{{},
-                             ReportTexts::tr("точки"),
-                             {},
-                             AxisTitle("C", units_.concentration),
-                             AxisTitle("G", units_.adsorption),
-                             {},
-                             ReportTexts::tr("точки вне расчета отчета")};
-    for (std::size_t i = 0; i < input_.conc.size(); ++i) {
-        const QPointF point(input_.conc[i], input_.ads[i]);
-        if (std::ranges::find(leftOut_, static_cast<int>(i)) == leftOut_.end())
-            figure.points << point;
-        else
-            figure.asidePoints << point;
-    }
-    QStringList names;
+    FigureChoice choice;
+    for (const ModelFit& fit : fits_)
+        if (Ticked(fit))
+            choice.models << Key(fit);
+    FigureDescription figure = ModelsFigure(fits_, input_, leftOut_, units_, choice);
     drawn_.clear();
     for (const ModelFit* fit : ranked_)
-        if (Ticked(*fit)) {
-            figure.curves << FigureCurve{fit->curve, CurveName(*fit),
-                                         CurveStyles().value(TablePlace(*fit->model))};
-            names << ModelName(*fit->model);
+        if (Ticked(*fit))
             drawn_ << Key(*fit);
-        }
     plot_->setAccessibleDescription(
-        ReportTexts::tr("Точки и кривые моделей: %1").arg(names.join(QStringLiteral(", "))));
+        ReportTexts::tr("Точки и кривые моделей: %1")
+            .arg(DrawnModelNames(fits_, choice).join(QStringLiteral(", "))));
     plot_->Show(std::move(figure));
 }
 

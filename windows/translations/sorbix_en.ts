@@ -522,11 +522,23 @@
     </message>
     <message>
         <source>Точка %1 не в расчете отчета: ее G расч. – по кривой, подогнанной без нее.</source>
-        <translation>Point %1 is not in the report's fits: its G calc. is from the curve fitted without it.</translation>
+        <translation>Point %1 is not in the report&apos;s fits: its G calc. is from the curve fitted without it.</translation>
     </message>
     <message>
         <source>В расчете отчета %1, без точки %2.</source>
-        <translation>In the report's fits %1, without point %2.</translation>
+        <translation>In the report&apos;s fits %1, without point %2.</translation>
+    </message>
+    <message>
+        <source>Нет полосы: %1 у предела</source>
+        <translation>No band: %1 at a limit</translation>
+    </message>
+    <message>
+        <source>Нет полосы: стандартные ошибки модели %1 не определены</source>
+        <translation>No band: the standard errors of %1 are undefined</translation>
+    </message>
+    <message>
+        <source>95% доверительная полоса</source>
+        <translation>95% confidence band</translation>
     </message>
 </context>
 <context>
@@ -735,6 +747,173 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
         <source>Копировать отчет</source>
         <translation>Copy report</translation>
     </message>
+    <message>
+        <source>Рисунок…</source>
+        <translation>Figure…</translation>
+    </message>
+    <message>
+        <source>Открывает окно рисунка для статьи: точки, кривые моделей, оси и легенда</source>
+        <translation>Opens the figure window for a paper: the points, the models&apos; curves, axes and legend</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Рисунок не удалось нарисовать</source>
+        <translation>The figure could not be drawn</translation>
+    </message>
+    <message>
+        <source>Рисунок не сохраняется в файл «%1»: расширение имени должно быть .svg, .pdf или .png</source>
+        <translation>The figure is not saved to the file “%1”: the name must end in .svg, .pdf or .png</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save figure</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg);;Рисунок PDF (*.pdf);;Рисунок PNG (*.png)</source>
+        <translation>SVG figure (*.svg);;PDF figure (*.pdf);;PNG figure (*.png)</translation>
+    </message>
+    <message>
+        <source>Sorbix-рисунок.svg</source>
+        <translation>Sorbix-figure.svg</translation>
+    </message>
+    <message>
+        <source>Sorbix - рисунок</source>
+        <translation>Sorbix - figure</translation>
+    </message>
+    <message>
+        <source>рисунок</source>
+        <translation>figure</translation>
+    </message>
+    <message>
+        <source>Рисунок так, как он сохраняется и копируется</source>
+        <translation>The figure as it is saved and copied</translation>
+    </message>
+    <message>
+        <source>Нечего рисовать: расчета еще не было.</source>
+        <translation>Nothing to draw: there has been no run yet.</translation>
+    </message>
+    <message>
+        <source>95% доверительная полоса</source>
+        <translation>95% confidence band</translation>
+    </message>
+    <message>
+        <source>Поточечная 95% доверительная полоса средней кривой модели, выбранной в отчете (дельта-метод)</source>
+        <translation>The pointwise 95% confidence band of the mean curve of the model chosen in the report (delta method)</translation>
+    </message>
+    <message>
+        <source>Логарифмическая шкала C</source>
+        <translation>Logarithmic C scale</translation>
+    </message>
+    <message>
+        <source>Ось C в логарифмическом масштабе</source>
+        <translation>The C axis on a logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Логарифмическая шкала G</source>
+        <translation>Logarithmic G scale</translation>
+    </message>
+    <message>
+        <source>Ось G в логарифмическом масштабе</source>
+        <translation>The G axis on a logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Параметры и R² в легенде</source>
+        <translation>Parameters and R² in the legend</translation>
+    </message>
+    <message>
+        <source>Легенда называет у каждой кривой параметры модели и R²</source>
+        <translation>The legend gives each curve&apos;s model parameters and R²</translation>
+    </message>
+    <message>
+        <source>Подпись оси C:</source>
+        <translation>C axis title:</translation>
+    </message>
+    <message>
+        <source>Подпись горизонтальной оси; пустая - C с единицей сеанса</source>
+        <translation>The horizontal axis&apos; title; empty: C with the session&apos;s unit</translation>
+    </message>
+    <message>
+        <source>Подпись оси G:</source>
+        <translation>G axis title:</translation>
+    </message>
+    <message>
+        <source>Подпись вертикальной оси; пустая - G с единицей сеанса</source>
+        <translation>The vertical axis&apos; title; empty: G with the session&apos;s unit</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Сохраняет рисунок в файл SVG, PDF или PNG по расширению имени</source>
+        <translation>Saves the figure as an SVG, PDF or PNG file by the name&apos;s extension</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копирует рисунок в буфер обмена как изображение и как SVG</source>
+        <translation>Copies the figure to the clipboard as an image and as SVG</translation>
+    </message>
+    <message>
+        <source>Кривые моделей</source>
+        <translation>Model curves</translation>
+    </message>
+    <message>
+        <source>Модели, чьи кривые рисуются</source>
+        <translation>The models whose curves are drawn</translation>
+    </message>
+    <message>
+        <source>Кривая модели %1 на рисунке</source>
+        <translation>The curve of %1 in the figure</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Размер рисунка на бумаге и разрешение PNG</source>
+        <translation>The figure&apos;s size on paper and the PNG&apos;s resolution</translation>
+    </message>
+    <message>
+        <source>%1 рисунка в сантиметрах</source>
+        <translation>%1 of the figure in centimetres</translation>
+    </message>
+    <message>
+        <source>Ширина, см:</source>
+        <translation>Width, cm:</translation>
+    </message>
+    <message>
+        <source>Высота, см:</source>
+        <translation>Height, cm:</translation>
+    </message>
+    <message>
+        <source>Точек на дюйм:</source>
+        <translation>Dots per inch:</translation>
+    </message>
+    <message>
+        <source>Разрешение рисунка PNG и копии в буфере обмена</source>
+        <translation>The resolution of the PNG figure and of the clipboard&apos;s copy</translation>
+    </message>
+    <message>
+        <source>Нечего рисовать: расчет закончился ошибкой.</source>
+        <translation>Nothing to draw: the run ended in an error.</translation>
+    </message>
+    <message>
+        <source>Нечего рисовать: по точкам расчета модели не подгоняются.</source>
+        <translation>Nothing to draw: the models cannot be fitted to the run&apos;s points.</translation>
+    </message>
+    <message>
+        <source>Модели изотерм подгоняются…</source>
+        <translation>Fitting the isotherm models…</translation>
+    </message>
+    <message>
+        <source>95% доверительная полоса: %1</source>
+        <translation>95% confidence band: %1</translation>
+    </message>
 </context>
 <context>
     <name>TableImport</name>
@@ -766,18 +945,34 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
 
 Точки без расчета: снимите галочку «в расчете отчета» у точки в таблице остатков - оптимумы и сравнение моделей пересчитываются без нее. Расчет, таблица результатов и график по-прежнему используют все точки; выбор забывается при изменении данных.
 
-Копирование: кнопка «Копировать отчет», Ctrl+C или контекстное меню (правая кнопка мыши). Отчет копируется текстом с табуляциями и таблицами HTML: в электронную таблицу он вставляется по ячейкам, в текстовый редактор - таблицами.
+Копирование: кнопка «Копировать отчет», Ctrl+C или контекстное меню (правая кнопка мыши). Отчет копируется текстом с табуляциями и таблицами HTML: в электронную таблицу он вставляется по ячейкам, в текстовый редактор - таблицами. Рисунок для статьи (SVG, PDF, PNG): кнопка «Рисунок…».
 
 Esc закрывает окно, F1 открывает эту справку.</source>
         <translation>The fit report of the last calculation: nine isotherm models fitted to their global optimum without start values and ranked by AICc; how well the points determine Г and К (standard errors and 95% intervals), the goodness of fit, the exact optima of the squared deviations and of the Chebyshev criterion, the three methods compared with them, and the residual of each point (plot and table). The report follows every calculation.
 
-Models: the tick at a model's name draws its curve on the plot (Space key); the row chosen with a click or the arrow keys shows the model's parameters and its residuals.
+Models: the tick at a model&apos;s name draws its curve on the plot (Space key); the row chosen with a click or the arrow keys shows the model&apos;s parameters and its residuals.
 
-The units of C and G come from the data file's header, or are typed into the “Units” boxes, and are kept until the program ends.
+The units of C and G come from the data file&apos;s header, or are typed into the “Units” boxes, and are kept until the program ends.
 
-Leaving points out: untick “in the report's fits” at a point in the residual table, and the optima and the model comparison are fitted again without it. The calculation, the results grid and the graph still use every point; the choice is forgotten when the data change.
+Leaving points out: untick “in the report&apos;s fits” at a point in the residual table, and the optima and the model comparison are fitted again without it. The calculation, the results grid and the graph still use every point; the choice is forgotten when the data change.
 
-To copy it: the “Copy report” button, Ctrl+C or the context menu (right mouse button). It is copied as tab-separated text and as HTML tables: it pastes into a spreadsheet cell by cell, and into a word processor as tables.
+To copy it: the “Copy report” button, Ctrl+C or the context menu (right mouse button). It is copied as tab-separated text and as HTML tables: it pastes into a spreadsheet cell by cell, and into a word processor as tables. A figure for a paper (SVG, PDF, PNG): the “Figure…” button.
+
+Esc closes the window, F1 opens this help.</translation>
+    </message>
+    <message>
+        <source>Рисунок для статьи по последнему расчету: точки, кривые отмеченных моделей, оси с подписями и единицами и легенда. Кривые по умолчанию - те, что отмечены в отчете. Доверительная полоса - поточечная 95% полоса средней кривой модели, выбранной в отчете (дельта-метод); у модели на пределе или без стандартных ошибок полосы нет.
+
+Подписи осей можно изменить; пустая подпись - C или G с единицей сеанса. Размер задается в сантиметрах на бумаге, разрешение - только для PNG.
+
+Сохранение: кнопка «Сохранить…», формат по расширению имени: SVG, PDF или PNG. Копирование: кнопка «Копировать» - в буфер обмена как изображение и как SVG.
+
+Esc закрывает окно, F1 открывает эту справку.</source>
+        <translation>A figure for a paper from the last calculation: the points, the curves of the ticked models, the axes with their titles and units, and a legend. The curves at first are those ticked in the report. The confidence band is the pointwise 95% band of the mean curve of the model chosen in the report (the delta method); a model at a limit or without standard errors has none.
+
+The axis titles can be changed; an empty title is C or G with the session&apos;s unit. The size is set in centimetres on paper, the resolution for PNG only.
+
+To save it: the “Save…” button, the format by the file name&apos;s extension: SVG, PDF or PNG. To copy it: the “Copy” button, to the clipboard as an image and as SVG.
 
 Esc closes the window, F1 opens this help.</translation>
     </message>
@@ -838,21 +1033,6 @@ Esc closes the window, F1 opens this help.</translation>
     </message>
 </context>
 <context>
-    <name>sorbix::WindowHelp</name>
-    <message>
-        <source>Справка об этом окне</source>
-        <translation>Help on this window</translation>
-    </message>
-    <message>
-        <source>Справка об этом окне (F1)</source>
-        <translation>Help on this window (F1)</translation>
-    </message>
-    <message>
-        <source>справка</source>
-        <translation>help</translation>
-    </message>
-</context>
-<context>
     <name>sorbix::UnitsEditor</name>
     <message>
         <source>Единицы:</source>
@@ -873,6 +1053,21 @@ Esc closes the window, F1 opens this help.</translation>
     <message>
         <source>единица адсорбции G; хранится до конца работы программы</source>
         <translation>unit of the adsorption G; kept until the program ends</translation>
+    </message>
+</context>
+<context>
+    <name>sorbix::WindowHelp</name>
+    <message>
+        <source>Справка об этом окне</source>
+        <translation>Help on this window</translation>
+    </message>
+    <message>
+        <source>Справка об этом окне (F1)</source>
+        <translation>Help on this window (F1)</translation>
+    </message>
+    <message>
+        <source>справка</source>
+        <translation>help</translation>
     </message>
 </context>
 </TS>

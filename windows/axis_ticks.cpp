@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace sorbix {
 namespace {
@@ -12,6 +13,18 @@ constexpr int SmallestPlainExponent = -4;
 
 int DecimalExponent(double x) {
     return static_cast<int>(std::floor(std::log10(x)));
+}
+
+// 10^exponent as the literal 1e<exponent> reads: exact up to 1e22 and, as 1/10^k, correctly
+// rounded down to 1e-22, where the C library's pow may be an ulp off (MinGW's is).
+double PowerOfTen(int exponent) {
+    constexpr int LargestExactPower = 22;
+    if (std::abs(exponent) > LargestExactPower)
+        return std::pow(10.0, exponent);
+    double power = 1;
+    for (int k = 0; k < std::abs(exponent); ++k)
+        power *= 10;
+    return exponent < 0 ? 1 / power : power;
 }
 
 // A power of ten or a multiple of it may fall a rounding short of its power.
@@ -29,7 +42,7 @@ constexpr double Multiples[] = {1, 2, 5};
 // else the least not below x.
 double NiceNumber(double x, bool round) {
     const int exponent = DecimalExponent(x);
-    const double power = std::pow(10.0, exponent);
+    const double power = PowerOfTen(exponent);
     const double fraction = x / power;
     double nice;
     if (round)
@@ -65,14 +78,14 @@ AxisTicks LogTicks(double low, double high) {
     }
     const int lowExponent = RoundedDecimalExponent(low);
     int highExponent = RoundedDecimalExponent(high);
-    if (std::pow(10.0, highExponent) < high * (1 - 1e-9))
+    if (PowerOfTen(highExponent) < high * (1 - 1e-9))
         ++highExponent;
     const int decades = std::max(highExponent - lowExponent, 1);
     AxisTicks ticks{0, 0, 0, {}, true};
     if (decades <= MostDecadesWithMultiples) {
         for (int exponent = lowExponent; exponent <= lowExponent + decades; ++exponent)
             for (const double multiple : Multiples)
-                ticks.values << multiple * std::pow(10.0, exponent);
+                ticks.values << multiple * PowerOfTen(exponent);
         // From the last round value not above low to the first not below high.
         const auto first = std::ranges::find_if(
             ticks.values, [&](double value) { return value > low * (1 + 1e-9); });
@@ -85,7 +98,7 @@ AxisTicks LogTicks(double low, double high) {
         const int stride = (decades + MostLabelledDecades - 1) / MostLabelledDecades;
         const int last = lowExponent + (decades + stride - 1) / stride * stride;
         for (int exponent = lowExponent; exponent <= last; exponent += stride)
-            ticks.values << std::pow(10.0, exponent);
+            ticks.values << PowerOfTen(exponent);
     }
     ticks.low = ticks.values.front();
     ticks.high = ticks.values.back();
@@ -119,7 +132,7 @@ QString TickLabel(double value, const AxisTicks& ticks) {
         ticks.logarithmic ? RoundedDecimalExponent(value) : DecimalExponent(ticks.step);
     if (stepExponent > LargestPlainExponent || stepExponent < SmallestPlainExponent) {
         const int exponent = RoundedDecimalExponent(value);
-        const double mantissa = value / std::pow(10.0, exponent);
+        const double mantissa = value / PowerOfTen(exponent);
         const int decimals = std::clamp(exponent - stepExponent, 0, 15);
         QString text = QString::number(mantissa, 'f', decimals);
         if (text.contains(QLatin1Char('.'))) {

@@ -1,12 +1,12 @@
 """The fit report copied from the program, as LibreOffice Calc read it under Russian settings.
 Usage: check_report.py COPIED_HTML COPIED_FODS PLAIN_FODS HEADLESS_REPORT
 Every row of the copy (a table's row, a heading, a paragraph) must be one row of the sheet, its
-cells in consecutive columns from A, none merged; every cell the copy marks as a number must
-arrive as that number, every other cell as its text. The residual table must fill columns A-F,
-and the monolayer's value, standard error, low and high and the residuals must be the figures
-sorbix-headless gives. In PLAIN_FODS, the same copy without the value attributes, the figures
-with a decimal point must have stayed text, which shows that the Russian settings were in force.
-Exit status 1 with the faults found."""
+cells in consecutive columns from A, none merged; every cell the copy marks as a number, or
+whose text is a figure, must arrive as that number, every other cell as its text. The residual
+table must fill columns A-F, and the monolayer's value, standard error, low and high and the
+residuals must be the figures sorbix-headless gives. In PLAIN_FODS, the same copy without the
+value attributes, the figures with a decimal point must not have arrived as numbers, which
+shows that the Russian settings were in force. Exit status 1 with the faults found."""
 import math
 import re
 import sys
@@ -17,6 +17,7 @@ TABLE = "{urn:oasis:names:tc:opendocument:xmlns:table:1.0}"
 OFFICE = "{urn:oasis:names:tc:opendocument:xmlns:office:1.0}"
 RESIDUALS_TITLE = "Остатки модели"
 SQUARES_TITLE = "Точный оптимум по квадратам отклонений"
+NUMBER = re.compile(r"[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?")
 
 
 def words(text):
@@ -126,12 +127,12 @@ def same(number, expected, digits):
 
 def cell_fault(copied, cell):
     text, number = copied
+    if number is None and NUMBER.fullmatch(text):
+        number = float(text)  # a figure the copy left unmarked must still arrive as a number
     if number is not None:
         # Calc keeps 15 significant digits of a number it reads.
         return None if same(cell.number, number, 14) else f"should be the number {number!r}"
-    if cell.text == text and (cell.number is None or re.fullmatch(r"-?\d+", text)):
-        return None  # a whole number, such as a point's, reads alike under every locale
-    return f"should be «{text}»"
+    return None if cell.number is None and cell.text == text else f"should be «{text}»"
 
 
 def row_faults(copied, row_number, cells):
@@ -161,8 +162,9 @@ def first_after(rows, start, first_text):
 def residual_faults(copied, sheet, residuals):
     """The residual table in columns A-F: the header, then each point's number, C, G, G
     calculated, the residual and the standardised residual, all numbers."""
-    title = next(index for index, row in enumerate(copied) if row[0][0].startswith(RESIDUALS_TITLE))
-    header = title + 1 if len(copied[title]) == 1 else title
+    title = next(index for index, row in enumerate(copied)
+                 if row[0][0].startswith(RESIDUALS_TITLE))
+    header = title + 1
     faults = []
     for index in range(header, header + 1 + len(residuals)):
         row_number, cells = sheet[index]

@@ -3,8 +3,9 @@
 namespace sorbix {
 namespace {
 
-QString Paragraph(const QString& text) {
-    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>\n");
+// A row of one cell: a part's title as a header cell, words as a plain one.
+QString TextRow(const QString& text, const char* cell) {
+    return QStringLiteral("<tr><%1>%2</%1></tr>\n").arg(QLatin1String(cell), text.toHtmlEscaped());
 }
 
 } // namespace
@@ -23,18 +24,21 @@ QString ReportText(const ReportContents& contents) {
     return text;
 }
 
+// One table, each part a block of its rows with an empty row before it. Calc lays a page's
+// tables and paragraphs out on one grid of columns, from the widths it gives each of them, and
+// merges cells to fit them into it; the rows of a single table paste cell for cell.
 QString ReportHtml(const ReportContents& contents) {
-    QString body = Paragraph(contents.heading);
+    QString rows = TextRow(contents.heading, "td");
     for (const ReportSection& section : contents.sections) {
-        body += QStringLiteral("<h3>") + section.title.toHtmlEscaped() + QStringLiteral("</h3>\n");
+        rows += QStringLiteral("<tr></tr>\n") + TextRow(section.title, "th");
         if (!section.lead.isEmpty())
-            body += Paragraph(section.lead);
+            rows += TextRow(section.lead, "td");
         if (!section.table.rows.isEmpty())
-            body += TableHtml(section.table) + QLatin1Char('\n');
+            rows += TableRowsHtml(section.table);
         if (!section.note.isEmpty())
-            body += Paragraph(section.note);
+            rows += TextRow(section.note, "td");
     }
-    return HtmlPage(body);
+    return HtmlPage(QStringLiteral("<table>\n") + rows + QStringLiteral("</table>"));
 }
 
 void CopyReport(const ReportContents& contents) {

@@ -6,7 +6,8 @@
 
 namespace sorbix {
 
-// The whole report as tab-separated text and as an HTML page, each part under its title.
+// The whole report as tab-separated text and as an HTML page of one table, each part under its
+// title.
 QString ReportText(const ReportContents& contents);
 QString ReportHtml(const ReportContents& contents);
 

@@ -502,7 +502,8 @@ void ModelsSectionTest::copyHoldsTheModelsWithEveryNumberInACellOfItsOwn() {
     QVERIFY(text.contains(QStringLiteral("\nТочный оптимум по квадратам отклонений\n")));
 
     const QString html = data->html();
-    QVERIFY(html.contains(QStringLiteral("<h3>Сравнение изотерм</h3>\n<p>Лучше всего")));
+    QVERIFY(
+        html.contains(QStringLiteral("<tr><th>Сравнение изотерм</th></tr>\n<tr><td>Лучше всего")));
     QVERIFY(html.contains(QStringLiteral(
         "<tr><th>Фрейндлих</th><td>n</td><td></td><td sdval=\"2.9092965665512804\" "
         "sdnum=\"1033;0;General\" x:num=\"2.9092965665512804\">2.9092965665512806</td><td "

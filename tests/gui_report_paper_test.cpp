@@ -452,53 +452,67 @@ void ReportPaperTest::htmlCopyIsPlainRowsWithEveryNumberMarked() {
     const QString html = QApplication::clipboard()->mimeData()->html();
     QVERIFY(!html.contains(QStringLiteral("colspan")));
     QVERIFY(!html.contains(QStringLiteral("rowspan")));
-    static const QRegularExpression cell(QStringLiteral("<td([^>]*)>([^<]*)</td>"));
+    // A row that starts with a plain cell holds a part's words, not a table's row.
+    static const QRegularExpression cell(QStringLiteral("(<tr>)?<td([^>]*)>([^<]*)</td>"));
     static const QRegularExpression number(
         QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
     static const QRegularExpression twoNumbers(QStringLiteral("\\d[^\\d.eE+-]+[-+]?\\d"));
     int numbers = 0;
     for (auto cells = cell.globalMatch(html); cells.hasNext();) {
         const QRegularExpressionMatch match = cells.next();
-        const QString text = match.captured(2);
+        if (match.hasCaptured(1))
+            continue;
+        const QString attributes = match.captured(2);
+        const QString text = match.captured(3);
         if (number.match(text).hasMatch()) {
             ++numbers;
-            QVERIFY2(match.captured(1).contains(QStringLiteral(" sdval=\"")) &&
-                         match.captured(1).contains(QStringLiteral(" x:num=\"")),
+            QVERIFY2(attributes.contains(QStringLiteral(" sdval=\"")) &&
+                         attributes.contains(QStringLiteral(" x:num=\"")),
                      qPrintable(match.captured(0)));
-            const double marked = match.captured(1)
-                                      .section(QStringLiteral("sdval=\""), 1)
-                                      .section('"', 0, 0)
-                                      .toDouble();
+            const double marked =
+                attributes.section(QStringLiteral("sdval=\""), 1).section('"', 0, 0).toDouble();
             QCOMPARE(marked, text.toDouble());
         } else {
-            QVERIFY2(!match.captured(1).contains(QStringLiteral("sdval")), qPrintable(text));
+            QVERIFY2(!attributes.contains(QStringLiteral("sdval")), qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("±")), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("точ")) || !twoNumbers.match(text).hasMatch(),
                      qPrintable(text));
         }
     }
     QVERIFY(numbers > 200);
-    // Each part a block of rows: no row wider than its header, which leads the row captions.
-    static const QRegularExpression table(QStringLiteral("<table>\\n(.*?)</table>"),
-                                          QRegularExpression::DotMatchesEverythingOption);
+    // One table and nothing outside it: Calc fits a page's tables and paragraphs onto one grid
+    // of columns, and merges cells where their widths differ.
+    QCOMPARE(html.count(QStringLiteral("<table")), 1);
+    const QString body =
+        html.section(QStringLiteral("<body>"), 1).section(QStringLiteral("</body>"), 0, 0);
+    QVERIFY(body.startsWith(QStringLiteral("<table>\n")) &&
+            body.endsWith(QStringLiteral("</table>")));
+    // Each part a block of rows after an empty row: its title, then its words and its table, no
+    // row of which is wider than its header, which leads the row captions.
+    const QList<sorbix::ReportSection>& sections = window->Contents().sections;
+    const QStringList parts = body.split(QStringLiteral("<tr></tr>\n"));
+    QCOMPARE(parts.size(), sections.size() + 1);
     static const QRegularExpression rowCells(QStringLiteral("<tr>(.*?)</tr>"));
     static const QRegularExpression anyCell(QStringLiteral("<t[dh][ >]"));
-    int tables = 0;
-    for (auto tableMatch = table.globalMatch(html); tableMatch.hasNext(); ++tables) {
+    for (qsizetype part = 1; part < parts.size(); ++part) {
+        const QString title =
+            QStringLiteral("<tr><th>%1</th></tr>\n").arg(sections[part - 1].title.toHtmlEscaped());
+        QVERIFY2(parts[part].startsWith(title), qPrintable(parts[part].left(200)));
         qsizetype width = -1;
-        for (auto rows = rowCells.globalMatch(tableMatch.next().captured(1)); rows.hasNext();) {
+        for (auto rows = rowCells.globalMatch(parts[part].mid(title.size())); rows.hasNext();) {
             const QString row = rows.next().captured(1);
             const qsizetype cells = row.count(anyCell);
+            if (cells == 1 && row.startsWith(QStringLiteral("<td>")))
+                continue; // words before or after the table
             if (width < 0)
                 width = cells;
             QVERIFY2(row.startsWith(QStringLiteral("<th")) && cells <= width, qPrintable(row));
         }
     }
-    QCOMPARE(tables, window->Contents().sections.size());
     // The residuals: six cells a row, every one a number but the word of a point left out.
-    const QString residuals = html.section(QStringLiteral("<h3>Остатки модели"), 1)
-                                  .section(QStringLiteral("</table>"), 0, 0);
-    QCOMPARE(residuals.count(QStringLiteral("<tr>")), 13);
+    const QString residuals = html.section(QStringLiteral("<tr><th>Остатки модели"), 1)
+                                  .section(QStringLiteral("<tr></tr>"), 0, 0);
+    QCOMPARE(residuals.count(QStringLiteral("<tr><th>")), 13);
     QVERIFY(
         residuals.contains(QStringLiteral("<tr><th>5</th><td sdval=\"5\" sdnum=\"1033;0;General\" "
                                           "x:num=\"5\">5</td><td sdval=\"2.543\"")));

@@ -271,10 +271,10 @@ void ReportWindowTest::copyPutsTheReportOnTheClipboardAsTextAndHtml() {
         QVERIFY(html.startsWith(
             QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head>"
                            "<meta charset=\"utf-8\"></head>")));
-        QVERIFY(html.contains(QStringLiteral("<h3>Точный оптимум по квадратам отклонений</h3>\n"
-                                             "<p>G = Г·К·C/(1 + К·C); ")));
-        QVERIFY(
-            html.contains(QStringLiteral("2.306.</p>\n<table>\n<tr><th></th><th>Значение</th>")));
+        QVERIFY(html.contains(
+            QStringLiteral("<tr></tr>\n<tr><th>Точный оптимум по квадратам отклонений</th></tr>\n"
+                           "<tr><td>G = Г·К·C/(1 + К·C); ")));
+        QVERIFY(html.contains(QStringLiteral("2.306.</td></tr>\n<tr><th></th><th>Значение</th>")));
         // Each number also in the attributes that spreadsheets read whatever their locale.
         QVERIFY(html.contains(QStringLiteral(
             "<tr><th>Г</th><td sdval=\"3.243957490465206\" sdnum=\"1033;0;General\" "

@@ -47,10 +47,14 @@ QString TableText(const CopiedTable& table) {
 }
 
 QString TableHtml(const CopiedTable& table) {
-    QString html = QStringLiteral("<table>\n") + HtmlRow(table.header, true);
+    return QStringLiteral("<table>\n") + TableRowsHtml(table) + QStringLiteral("</table>");
+}
+
+QString TableRowsHtml(const CopiedTable& table) {
+    QString html = HtmlRow(table.header, true);
     for (const QStringList& row : table.rows)
         html += HtmlRow(row, false);
-    return html + QStringLiteral("</table>");
+    return html;
 }
 
 // The namespace of x:num, so that Excel takes it for its own.

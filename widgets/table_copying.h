@@ -20,6 +20,9 @@ QString TableText(const CopiedTable& table);
 // pastes into a spreadsheet with a decimal comma as a number, not as text.
 QString TableHtml(const CopiedTable& table);
 
+// The rows of TableHtml alone, for a table that holds more than one such block of rows.
+QString TableRowsHtml(const CopiedTable& table);
+
 // A whole HTML page in UTF-8 around the body.
 QString HtmlPage(const QString& body);
 

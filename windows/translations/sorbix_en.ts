@@ -945,7 +945,7 @@ Then press the &quot;Calculate&quot; button, and that is all.</translation>
 
 Точки без расчета: снимите галочку «в расчете отчета» у точки в таблице остатков - оптимумы и сравнение моделей пересчитываются без нее. Расчет, таблица результатов и график по-прежнему используют все точки; выбор забывается при изменении данных.
 
-Копирование: кнопка «Копировать отчет», Ctrl+C или контекстное меню (правая кнопка мыши). Отчет копируется текстом с табуляциями и таблицами HTML: в электронную таблицу он вставляется по ячейкам, в текстовый редактор - таблицами. Рисунок для статьи (SVG, PDF, PNG): кнопка «Рисунок…».
+Копирование: кнопка «Копировать отчет», Ctrl+C или контекстное меню (правая кнопка мыши). Отчет копируется текстом с табуляциями и таблицей HTML: в электронную таблицу он вставляется по ячейкам, в текстовый редактор - таблицей. Рисунок для статьи (SVG, PDF, PNG): кнопка «Рисунок…».
 
 Esc закрывает окно, F1 открывает эту справку.</source>
         <translation>The fit report of the last calculation: nine isotherm models fitted to their global optimum without start values and ranked by AICc; how well the points determine Г and К (standard errors and 95% intervals), the goodness of fit, the exact optima of the squared deviations and of the Chebyshev criterion, the three methods compared with them, and the residual of each point (plot and table). The report follows every calculation.
@@ -956,7 +956,7 @@ The units of C and G come from the data file&apos;s header, or are typed into th
 
 Leaving points out: untick “in the report&apos;s fits” at a point in the residual table, and the optima and the model comparison are fitted again without it. The calculation, the results grid and the graph still use every point; the choice is forgotten when the data change.
 
-To copy it: the “Copy report” button, Ctrl+C or the context menu (right mouse button). It is copied as tab-separated text and as HTML tables: it pastes into a spreadsheet cell by cell, and into a word processor as tables. A figure for a paper (SVG, PDF, PNG): the “Figure…” button.
+To copy it: the “Copy report” button, Ctrl+C or the context menu (right mouse button). It is copied as tab-separated text and as an HTML table: it pastes into a spreadsheet cell by cell, and into a word processor as a table. A figure for a paper (SVG, PDF, PNG): the “Figure…” button.
 
 Esc closes the window, F1 opens this help.</translation>
     </message>
